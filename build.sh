@@ -1,0 +1,210 @@
+#!/usr/bin/env bash
+# One entry point for building, testing, benchmarking and trying the programs.
+#
+#   ./build.sh test    install what is missing, build everything, run every test
+#   ./build.sh run     build, lay out the demo medium and start the launcher on it
+#   ./build.sh bench   build and run the benchmarks
+#   ./build.sh build   install what is missing and build, nothing else
+#
+# BUILD_DIR (default ./build) holds the three builds (native, win, fuzz), the
+# Wine prefix of the tests and everything the runs leave.
+set -euo pipefail
+
+ROOT=$(cd "$(dirname "$0")" && pwd)
+BUILD_DIR=${BUILD_DIR:-$ROOT/build}
+mkdir -p "$BUILD_DIR"
+BUILD_DIR=$(cd "$BUILD_DIR" && pwd)
+JOBS=${JOBS:-$(nproc)}
+FUZZ_SECONDS=${FUZZ_SECONDS:-20}
+
+say() { printf '== %s\n' "$*" >&2; }
+
+# ---------------------------------------------------------------- set-up ----
+
+PACKAGES=(
+  cmake make g++ clang libclang-rt-14-dev googletest
+  g++-mingw-w64-i686-posix binutils-mingw-w64-i686
+  wine wine32:i386 xvfb imagemagick
+)
+BENCH_PACKAGES=(libpugixml-dev libtinyxml2-dev valgrind)
+
+missing_packages() {
+  local p
+  for p in "$@"; do
+    dpkg-query -W -f='${Status}\n' "$p" 2>/dev/null | grep -q '^install ok installed$' ||
+      printf '%s\n' "$p"
+  done
+}
+
+install_packages() {
+  local missing
+  missing=$(missing_packages "$@")
+  [ -z "$missing" ] && return 0
+  say "installing: $(echo $missing)"
+  if [ "$(id -u)" != 0 ]; then
+    echo "These packages are missing and installing them needs root: $(echo $missing)" >&2
+    exit 2
+  fi
+  if echo "$missing" | grep -q ':i386' && ! dpkg --print-foreign-architectures | grep -qx i386; then
+    dpkg --add-architecture i386
+  fi
+  export DEBIAN_FRONTEND=noninteractive
+  apt-get update -q
+  # shellcheck disable=SC2086
+  apt-get install -y -q --no-install-recommends $missing
+}
+
+# ----------------------------------------------------------------- build ----
+
+configure_and_build() {  # name, extra cmake arguments...
+  local name=$1; shift
+  local dir=$BUILD_DIR/$name
+  if [ ! -f "$dir/CMakeCache.txt" ]; then
+    cmake -S "$ROOT" -B "$dir" -DCMAKE_BUILD_TYPE=Release "$@" >"$BUILD_DIR/$name-configure.log" ||
+      { cat "$BUILD_DIR/$name-configure.log" >&2; exit 1; }
+  fi
+  say "building $name"
+  cmake --build "$dir" --parallel "$JOBS"
+}
+
+build_native() { configure_and_build native; }
+build_win() { configure_and_build win -DCMAKE_TOOLCHAIN_FILE="$ROOT/cmake/mingw-i686.cmake"; }
+build_fuzz() {
+  configure_and_build fuzz -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DAUTORUN_FUZZ=ON \
+    -DAUTORUN_FUZZ_SECONDS="$FUZZ_SECONDS"
+}
+build_all() { build_native; build_win; build_fuzz; }
+
+# ------------------------------------------------------------ Wine + X ----
+# The tests get an Xvfb display and a Wine prefix of their own. The prefix is
+# made once per build folder; the display and the Wine server live only as long
+# as this script, and the trap ends them however the script ends.
+
+WINE_ENV_SETUP="$ROOT/tests/wine-prefix-setup.sh"
+XVFB_PID=
+
+export WINEDEBUG=-all
+export WINEARCH=win32
+export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
+
+stop_wine_and_x() {
+  if [ -n "${WINEPREFIX:-}" ] && [ -d "$WINEPREFIX" ]; then
+    wineserver -k >/dev/null 2>&1 || true
+    wineserver -w >/dev/null 2>&1 || true
+  fi
+  if [ -n "$XVFB_PID" ]; then
+    kill "$XVFB_PID" 2>/dev/null || true
+    wait "$XVFB_PID" 2>/dev/null || true
+    XVFB_PID=
+  fi
+}
+
+start_xvfb() {
+  local fifo=$BUILD_DIR/xvfb-display
+  rm -f "$fifo"
+  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$fifo" >"$BUILD_DIR/xvfb.log" 2>&1 &
+  XVFB_PID=$!
+  local i
+  for i in $(seq 1 100); do
+    [ -s "$fifo" ] && break
+    sleep 0.1
+  done
+  [ -s "$fifo" ] || { echo "Xvfb did not start (see $BUILD_DIR/xvfb.log)" >&2; exit 1; }
+  export DISPLAY=":$(head -n1 "$fifo")"
+}
+
+# Bump when the way the prefix is made changes; the setup script counts too.
+PREFIX_VERSION=1
+prefix_stamp() {
+  { echo "$PREFIX_VERSION"; if [ -f "$WINE_ENV_SETUP" ]; then cat "$WINE_ENV_SETUP"; fi; } | sha256sum | cut -c1-16
+}
+
+start_wine() {
+  export WINEPREFIX=$BUILD_DIR/wineprefix
+  local stamp
+  stamp=$(prefix_stamp)
+  if [ ! -f "$WINEPREFIX/.autorun-stamp" ] || [ "$(cat "$WINEPREFIX/.autorun-stamp")" != "$stamp" ]; then
+    say "creating the Wine prefix (once per build folder)"
+    rm -rf "$WINEPREFIX"
+    wineboot -i >"$BUILD_DIR/wineboot.log" 2>&1
+    wineserver -w
+    wine reg add 'HKCU\Software\Wine\WineDbg' /v ShowCrashDialog /t REG_DWORD /d 0 /f \
+      >>"$BUILD_DIR/wineboot.log" 2>&1
+    if [ -x "$WINE_ENV_SETUP" ]; then
+      BUILD_DIR=$BUILD_DIR "$WINE_ENV_SETUP" >>"$BUILD_DIR/wineboot.log" 2>&1
+    fi
+    wineserver -w
+    echo "$stamp" >"$WINEPREFIX/.autorun-stamp"
+  fi
+  # Start the server and Wine's helper processes now, with their output sent
+  # elsewhere: started from inside ctest they would inherit its pipes, and
+  # ctest would wait for them to close.
+  wineserver -p >/dev/null 2>&1
+  wine cmd /c exit >/dev/null 2>&1 </dev/null || true
+}
+
+with_wine() {
+  trap stop_wine_and_x EXIT
+  trap 'exit 130' INT TERM
+  start_xvfb
+  start_wine
+}
+
+# ------------------------------------------------------------- commands ----
+
+run_ctest() {  # build name
+  say "testing $1"
+  (cd "$BUILD_DIR/$1" && ctest --output-on-failure --timeout 300 -j "$JOBS")
+}
+
+cmd_test() {
+  install_packages "${PACKAGES[@]}"
+  build_all
+  local failed=0
+  run_ctest native || failed=1
+  run_ctest fuzz || failed=1
+  with_wine
+  run_ctest win || failed=1
+  if [ "$failed" != 0 ]; then
+    say "some tests failed"
+    exit 1
+  fi
+  say "all tests passed"
+}
+
+cmd_build() {
+  install_packages "${PACKAGES[@]}"
+  build_all
+}
+
+cmd_bench() {
+  install_packages "${PACKAGES[@]}" "${BENCH_PACKAGES[@]}"
+  configure_and_build native
+  build_win
+  with_wine
+  BUILD_DIR=$BUILD_DIR "$ROOT/bench/run.sh"
+}
+
+DEMO_DIR=$BUILD_DIR/demo-medium
+
+cmd_run() {
+  install_packages "${PACKAGES[@]}"
+  build_native
+  build_win
+  say "laying out the demo medium in $DEMO_DIR"
+  rm -rf "$DEMO_DIR"
+  "$ROOT/demo/make-medium.sh" "$DEMO_DIR"
+  "$BUILD_DIR/native/tools/autorun-check" --tree "$DEMO_DIR/AutoRun.xml" >"$BUILD_DIR/demo-tree.json"
+  say "the demo document parses; its tree is in $BUILD_DIR/demo-tree.json"
+}
+
+case "${1:-}" in
+  test) cmd_test ;;
+  run) cmd_run ;;
+  bench) cmd_bench ;;
+  build) cmd_build ;;
+  *)
+    echo "usage: $0 test|run|bench|build" >&2
+    exit 2
+    ;;
+esac

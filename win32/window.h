@@ -1,0 +1,44 @@
+// Window: the base of every window and control of ours. The object owns its
+// HWND; messages reach the virtual OnMessage.
+#pragma once
+
+#include <windows.h>
+
+namespace win {
+
+class Window {
+ public:
+  Window() = default;
+  Window(const Window&) = delete;
+  Window& operator=(const Window&) = delete;
+  virtual ~Window();
+
+  HWND hwnd() const { return hwnd_; }
+
+ protected:
+  // Registers `class_name` once per process (with `class_style`, the arrow
+  // cursor and `background`) and creates the window. Returns false when
+  // Windows refuses; hwnd() is then null.
+  bool CreateWin(const wchar_t* class_name, DWORD ex_style, DWORD style, const wchar_t* title,
+                 int x, int y, int width, int height, HWND parent, HMENU menu_or_id,
+                 UINT class_style = CS_DBLCLKS, HBRUSH background = nullptr);
+
+  // Default: DefWindowProcW.
+  virtual LRESULT OnMessage(UINT msg, WPARAM wparam, LPARAM lparam);
+  LRESULT Default(UINT msg, WPARAM wparam, LPARAM lparam) {
+    return DefWindowProcW(hwnd_, msg, wparam, lparam);
+  }
+
+ private:
+  static LRESULT CALLBACK Proc(HWND hwnd, UINT msg, WPARAM wparam, LPARAM lparam);
+  HWND hwnd_ = nullptr;
+};
+
+// Creates a child control of a system class ("BUTTON", "EDIT", "STATIC", ...).
+HWND CreateControl(const wchar_t* class_name, const wchar_t* text, DWORD style, DWORD ex_style,
+                   int x, int y, int width, int height, HWND parent, int id);
+
+// The module that holds our code and resources.
+HINSTANCE Instance();
+
+}  // namespace win
