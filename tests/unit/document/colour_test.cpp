@@ -13,10 +13,9 @@ TEST(Colour, ParsesOneToEightHexDigitsInEitherCase) {
     const char* text;
     document::Colour value;
   } cases[] = {
-      {"FF", 0xFF},           {"ff", 0xFF},         {"0000FF", 0xFF},
-      {"000000ff", 0xFF},     {"FF00", 0xFF00},     {"FF0000", 0xFF0000},
-      {"8000000F", 0x8000000F}, {"FFFFFFFF", 0xFFFFFFFF}, {"0", 0},
-      {"aBc", 0xABC},
+      {"FF", 0xFF},     {"ff", 0xFF},         {"0000FF", 0xFF},         {"000000ff", 0xFF},
+      {"FF00", 0xFF00}, {"FF0000", 0xFF0000}, {"8000000F", 0x8000000F}, {"FFFFFFFF", 0xFFFFFFFF},
+      {"0", 0},         {"aBc", 0xABC},
   };
   for (const auto& c : cases) {
     auto parsed = ParseColour(c.text);
@@ -37,9 +36,13 @@ TEST(Colour, WritesUpperCaseWithoutLeadingZerosAndPadsOneDigitWhenAsked) {
     const char* plain;
     const char* padded;
   } cases[] = {
-      {0, "0", "000000"},          {0xA, "A", "00000A"},         {0xFF, "FF", "FF"},
-      {0xFF0000, "FF0000", "FF0000"}, {0x8000000F, "8000000F", "8000000F"},
-      {0xFFFFFF, "FFFFFF", "FFFFFF"}, {0x123, "123", "123"},
+      {0, "0", "000000"},
+      {0xA, "A", "00000A"},
+      {0xFF, "FF", "FF"},
+      {0xFF0000, "FF0000", "FF0000"},
+      {0x8000000F, "8000000F", "8000000F"},
+      {0xFFFFFF, "FFFFFF", "FFFFFF"},
+      {0x123, "123", "123"},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(FormatColour(c.value, ColourPadding::kNone), c.plain);

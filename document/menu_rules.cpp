@@ -1,0 +1,80 @@
+#include "document/menu_rules.h"
+
+namespace document {
+
+namespace {
+
+bool EqualsIgnoringCase(std::string_view text, std::string_view word) {
+  if (text.size() != word.size()) return false;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    char c = text[i];
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    char w = word[i];
+    if (w >= 'a' && w <= 'z') w = static_cast<char>(w - 'a' + 'A');
+    if (c != w) return false;
+  }
+  return true;
+}
+
+bool StartsWith(std::string_view text, std::string_view prefix) {
+  return text.substr(0, prefix.size()) == prefix;
+}
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// Optional sign, digits, optional fraction: nullopt unless the whole text is
+// such a number; otherwise whether it is other than zero.
+std::optional<bool> DecimalIsNonZero(std::string_view text) {
+  std::size_t i = 0;
+  if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
+  bool digits = false;
+  bool non_zero = false;
+  bool point = false;
+  for (; i < text.size(); ++i) {
+    if (IsDigit(text[i])) {
+      digits = true;
+      non_zero = non_zero || text[i] != '0';
+    } else if (text[i] == '.' && !point) {
+      point = true;
+    } else {
+      return std::nullopt;
+    }
+  }
+  if (!digits) return std::nullopt;
+  return non_zero;
+}
+
+}  // namespace
+
+std::optional<bool> ParseTabStripBold(std::string_view text) {
+  if (EqualsIgnoringCase(text, "True")) return true;
+  if (EqualsIgnoringCase(text, "False")) return false;
+  return DecimalIsNonZero(text);
+}
+
+bool IsMinimizeFlag(std::string_view text) { return text == "True" || text == "true"; }
+
+bool IsAddress(std::string_view text) {
+  return StartsWith(text, "www") || StartsWith(text, "http://") || StartsWith(text, "https://") ||
+         StartsWith(text, "ftp.");
+}
+
+std::string JoinPath(std::string_view folder, std::string_view relative) {
+  std::string path;
+  path.reserve(folder.size() + 1 + relative.size());
+  path.append(folder);
+  path += '\\';
+  path.append(relative);
+  return path;
+}
+
+std::string RemoveTabs(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  for (char c : text) {
+    if (c != '\t') out += c;
+  }
+  return out;
+}
+
+}  // namespace document
