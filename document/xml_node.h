@@ -1,14 +1,19 @@
-// clsXMLNode: one element of a parsed document (or its declaration), with its
-// attributes, its text and its child elements. A plain value: copying a node
-// copies its whole subtree, and a node has no link to its parent.
+// clsXMLNode: one element of a document tree (or a declaration), with its
+// attributes, its text and its child elements.
+//
+// A node is a handle: copies of it refer to the same element, and the tree
+// that holds the element lives as long as some handle to one of its nodes
+// (or the parser that built it). A parsed tree is stored flat, with names and
+// texts pointing into the document's bytes, so that parsing allocates almost
+// nothing per element. The string views that Name, Text and AttributeName
+// return stay valid as long as the tree lives.
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <string_view>
-#include <utility>
-#include <vector>
 
 namespace document {
 
@@ -22,55 +27,54 @@ class SubscriptError : public std::out_of_range {
 // hold when it comes from the parser.
 bool SameNameIgnoringCase(std::string_view a, std::string_view b);
 
+namespace detail {
+struct Tree;
+}
+
 class clsXMLNode {
  public:
-  struct Attribute {
-    std::string name;
-    std::string value;
-  };
+  // A new element, alone in a tree of its own.
+  clsXMLNode() : clsXMLNode(std::string_view()) {}
+  explicit clsXMLNode(std::string_view name);
 
-  clsXMLNode() = default;
-  explicit clsXMLNode(std::string name) : name_(std::move(name)) {}
-
-  const std::string& Name() const { return name_; }
-  void SetName(std::string name) { name_ = std::move(name); }
+  std::string_view Name() const;
+  void SetName(std::string_view name);
 
   // Empty for a parsed element that has children or no content.
-  const std::string& Text() const { return text_; }
-  void SetText(std::string text) { text_ = std::move(text); }
+  std::string_view Text() const;
+  void SetText(std::string_view text);
 
-  std::int32_t ChildrenCount() const { return static_cast<std::int32_t>(children_.size()); }
+  std::int32_t ChildrenCount() const;
   // Children count from 1; any other number throws SubscriptError.
-  const clsXMLNode& enumChild(std::int32_t number) const;
-  clsXMLNode& enumChild(std::int32_t number);
-  void addChild(clsXMLNode child) { children_.push_back(std::move(child)); }
+  clsXMLNode enumChild(std::int32_t number) const;
+  // Appends a copy of `child` and its subtree as the last child.
+  void addChild(const clsXMLNode& child);
 
-  std::int32_t AttribCount() const { return static_cast<std::int32_t>(attributes_.size()); }
+  std::int32_t AttribCount() const;
   // Attributes count from 1 in the order first seen; any other number throws
   // SubscriptError.
-  const std::string& AttributeName(std::int32_t number) const;
-  // Value of the attribute whose name matches ignoring letter case, else
-  // `Default`.
+  std::string_view AttributeName(std::int32_t number) const;
+  // The value of the attribute with that number, the same way.
+  std::string_view AttributeValue(std::int32_t number) const;
+  // Value of the first attribute whose name matches ignoring letter case,
+  // else `Default`.
   std::string getAttribute(std::string_view attribName, std::string_view Default) const;
   // Replaces the value of the attribute that matches ignoring letter case (its
   // name keeps the letter case first written), or appends a new attribute.
   void setAttribute(std::string_view attribName, std::string_view Value);
 
-  const std::vector<Attribute>& Attributes() const { return attributes_; }
-  const std::vector<clsXMLNode>& Children() const { return children_; }
-
-  // Equal names, texts, attributes (in order, names compared exactly) and
-  // children.
+  // Same names, texts, attributes (in order, names compared exactly) and
+  // children, wherever the two trees are stored.
   friend bool operator==(const clsXMLNode& a, const clsXMLNode& b);
   friend bool operator!=(const clsXMLNode& a, const clsXMLNode& b) { return !(a == b); }
 
  private:
   friend class TreeBuilder;
+  clsXMLNode(std::shared_ptr<detail::Tree> tree, std::uint32_t index)
+      : tree_(std::move(tree)), index_(index) {}
 
-  std::string name_;
-  std::string text_;
-  std::vector<Attribute> attributes_;
-  std::vector<clsXMLNode> children_;
+  std::shared_ptr<detail::Tree> tree_;
+  std::uint32_t index_;
 };
 
 }  // namespace document

@@ -1,5 +1,6 @@
 #include "document/xml_parser.h"
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <cstdio>
@@ -8,6 +9,8 @@
 #include <new>
 #include <unordered_map>
 #include <vector>
+
+#include "document/xml_tree.h"
 
 namespace document {
 
@@ -61,37 +64,42 @@ FileError::FileError(std::string file_name, const std::string& action, const std
                          (detail.empty() ? "" : ": " + detail)),
       file_name_(std::move(file_name)) {}
 
-// One parse over bytes in memory. The position rules are those of a reader
-// that takes one character at a time: the column counts every character read
-// and restarts at each CR that the white-space or comment skipper passes;
-// only those CRs count as lines.
+// One parse over the bytes of `tree`, adding its records to it. The position
+// rules are those of a reader that takes one character at a time: the column
+// counts every character read and restarts at each CR that the white-space or
+// comment skipper passes; only those CRs count as lines.
 class TreeBuilder {
  public:
-  explicit TreeBuilder(std::string_view bytes) : data_(bytes.data()), size_(bytes.size()) {}
+  explicit TreeBuilder(std::shared_ptr<detail::Tree> tree)
+      : tree_(std::move(tree)), data_(tree_->bytes.data()), size_(tree_->bytes.size()) {
+  }
 
-  void ParseDocument(std::optional<clsXMLNode>* root, std::optional<clsXMLNode>* declaration,
-                     bool* declaration_seen) {
+  struct Result {
+    clsXMLNode root;
+    std::optional<clsXMLNode> declaration;
+  };
+
+  Result ParseDocument() {
     pos_ = 0;  // the first character is read
     SkipWhitespace();
     SkipComments();
     Expect('<');
-    std::optional<clsXMLNode> xml;
+    std::optional<clsXMLNode> declaration;
     if (Current() == '?') {
       Expect('?');
-      if (!SameNameIgnoringCase(ReadName(), "xml")) Fail42("xml");
+      if (!SameNameIgnoringCase(ReadName().view(), "xml")) Fail42("xml");
       declaration_seen_ = true;
-      xml.emplace("xml");
-      ParseAttributes(&*xml);
+      const std::uint32_t xml = NewNode(detail::Str{"xml", 3});
+      ParseAttributes(xml);
+      declaration = clsXMLNode(tree_, xml);
       Advance();  // past the ">"
       SkipWhitespace();
       SkipComments();
       Expect('<');
     }
-    std::string_view name = ReadName();
-    clsXMLNode parsed = ParseElement(name, 1);
-    *root = std::move(parsed);
-    if (xml) *declaration = std::move(xml);
-    *declaration_seen = declaration_seen_;
+    const detail::Str name = ReadName();
+    const std::uint32_t root = ParseElement(name, 1);
+    return Result{clsXMLNode(tree_, root), std::move(declaration)};
   }
 
  private:
@@ -140,19 +148,19 @@ class TreeBuilder {
     Advance();
   }
 
-  std::string_view ReadName() {
-    std::size_t start = pos_;
+  detail::Str ReadName() {
+    const std::size_t start = pos_;
     while (pos_ < size_ && kNameChar[static_cast<unsigned char>(data_[pos_])]) ++pos_;
-    std::string_view name(data_ + start, pos_ - start);
+    const detail::Str name{data_ + start, pos_ - start};
     SkipWhitespace();
     return name;
   }
 
-  std::string_view ReadUntil(char stop) {
-    std::size_t start = pos_;
+  detail::Str ReadUntil(char stop) {
+    const std::size_t start = pos_;
     const void* found = std::memchr(data_ + pos_, stop, size_ - pos_);
     pos_ = found ? static_cast<std::size_t>(static_cast<const char*>(found) - data_) : size_;
-    std::string_view text(data_ + start, pos_ - start);
+    const detail::Str text{data_ + start, pos_ - start};
     SkipWhitespace();
     return text;
   }
@@ -173,52 +181,63 @@ class TreeBuilder {
     SkipWhitespace();
   }
 
-  void ParseAttributes(clsXMLNode* node) {
-    attributes_.clear();
+  std::uint32_t NewNode(detail::Str name) {
+    if (tree_->nodes.size() >= UINT32_MAX) throw std::length_error("too many elements");
+    detail::NodeRecord record;
+    record.name = name;
+    tree_->nodes.push_back(record);
+    return static_cast<std::uint32_t>(tree_->nodes.size() - 1);
+  }
+
+  void ParseAttributes(std::uint32_t node) {
+    const auto first = static_cast<std::uint32_t>(tree_->attributes.size());
     folded_index_.clear();
     while (!AtEnd() && Current() != '/' && Current() != '>') {
       SkipWhitespace();
-      std::string_view name = ReadName();
+      const detail::Str name = ReadName();
       Expect('=');
       Expect('"');
-      std::string_view value = ReadUntil('"');
-      SetParsedAttribute(name, value);
+      const detail::Str value = ReadUntil('"');
+      SetParsedAttribute(first, name, value);
       Expect('"');
       SkipWhitespace();
       if (declaration_seen_ && Current() == '?') Expect('?');
     }
-    node->attributes_.assign(std::make_move_iterator(attributes_.begin()),
-                             std::make_move_iterator(attributes_.end()));
+    detail::NodeRecord& record = tree_->nodes[node];
+    record.first_attribute = first;
+    record.attribute_count = static_cast<std::uint32_t>(tree_->attributes.size() - first);
   }
 
-  void SetParsedAttribute(std::string_view name, std::string_view value) {
-    if (attributes_.size() < kLinearAttributeSearch) {
-      for (clsXMLNode::Attribute& a : attributes_) {
-        if (SameNameIgnoringCase(a.name, name)) {
-          a.value.assign(value);
+  void SetParsedAttribute(std::uint32_t first, detail::Str name, detail::Str value) {
+    auto& attributes = tree_->attributes;
+    const std::size_t count = attributes.size() - first;
+    if (count < kLinearAttributeSearch) {
+      for (std::size_t i = first; i < attributes.size(); ++i) {
+        if (SameNameIgnoringCase(attributes[i].name.view(), name.view())) {
+          attributes[i].value = value;
           return;
         }
       }
     } else {
       if (folded_index_.empty()) {
-        for (std::size_t i = 0; i < attributes_.size(); ++i) {
-          folded_index_.emplace(FoldedName(attributes_[i].name), i);
+        for (std::size_t i = first; i < attributes.size(); ++i) {
+          folded_index_.emplace(FoldedName(attributes[i].name.view()), i);
         }
       }
-      auto [it, added] = folded_index_.emplace(FoldedName(name), attributes_.size());
+      auto [it, added] = folded_index_.emplace(FoldedName(name.view()), attributes.size());
       if (!added) {
-        attributes_[it->second].value.assign(value);
+        attributes[it->second].value = value;
         return;
       }
     }
-    attributes_.push_back({std::string(name), std::string(value)});
+    attributes.push_back({name, value});
   }
 
-  clsXMLNode ParseElement(std::string_view name, int depth) {
+  std::uint32_t ParseElement(detail::Str name, int depth) {
     if (depth > kMaxDepth) FailDepth();
-    clsXMLNode node{std::string(name)};
+    const std::uint32_t node = NewNode(name);
     SkipWhitespace();
-    ParseAttributes(&node);
+    ParseAttributes(node);
     if (Current() != '>' || AtEnd()) {
       Expect('/');
       Expect('>');
@@ -229,58 +248,70 @@ class TreeBuilder {
     SkipWhitespace();
     SkipComments();
     if (Current() != '<' || AtEnd()) {
-      node.text_.assign(ReadUntil('<'));
+      tree_->nodes[node].text = ReadUntil('<');
       Expect('<');
       Expect('/');
-      if (!SameNameIgnoringCase(ReadName(), node.name_)) Fail43(node.name_);
+      if (!SameNameIgnoringCase(ReadName().view(), name.view())) Fail43(name.view());
       Expect('>');
       SkipWhitespace();
       return node;
     }
-    // Children gather on one stack shared by all levels and move into the
-    // node once its end tag is read: one exact allocation per parent.
-    const std::size_t base = children_.size();
+    // Children gather on a stack shared by all levels and become the node's
+    // run once its end tag is read.
+    const std::size_t base = pending_children_.size();
     for (;;) {
       Expect('<');
       SkipWhitespace();
       if (Current() == '/') {
         Expect('/');
-        if (!SameNameIgnoringCase(ReadName(), node.name_)) Fail43(node.name_);
+        if (!SameNameIgnoringCase(ReadName().view(), name.view())) Fail43(name.view());
         Expect('>');
         break;
       }
-      std::string_view child_name = ReadName();
-      children_.push_back(ParseElement(child_name, depth + 1));
+      const detail::Str child_name = ReadName();
+      pending_children_.push_back(ParseElement(child_name, depth + 1));
       SkipWhitespace();
       SkipComments();
       if (AtEnd()) Expect('<');
     }
-    node.children_.assign(std::make_move_iterator(children_.begin() + base),
-                          std::make_move_iterator(children_.end()));
-    children_.resize(base);
+    detail::NodeRecord& record = tree_->nodes[node];
+    record.first_child = static_cast<std::uint32_t>(tree_->children.size());
+    record.child_count = static_cast<std::uint32_t>(pending_children_.size() - base);
+    for (std::size_t i = base; i < pending_children_.size(); ++i) {
+      tree_->children.push_back(pending_children_[i]);
+    }
+    pending_children_.resize(base);
     SkipWhitespace();
     return node;
   }
 
+  std::shared_ptr<detail::Tree> tree_;
   const char* data_;
   std::size_t size_;
   std::size_t pos_ = 0;
   std::int64_t line_ = 1;
   std::size_t column_origin_ = 0;
   bool declaration_seen_ = false;
-  std::vector<clsXMLNode::Attribute> attributes_;
   std::unordered_map<std::string, std::size_t> folded_index_;
-  std::vector<clsXMLNode> children_;
+  std::vector<std::uint32_t> pending_children_;
 };
 
+namespace {
+
+void ParseInto(std::shared_ptr<detail::Tree> tree, std::optional<clsXMLNode>* root,
+               std::optional<clsXMLNode>* declaration, bool* declaration_seen) {
+  TreeBuilder::Result result = TreeBuilder(std::move(tree)).ParseDocument();
+  *root = std::move(result.root);
+  *declaration_seen = result.declaration.has_value();
+  if (result.declaration) *declaration = std::move(result.declaration);
+}
+
+}  // namespace
+
 void clsXMLParser::ParseBytes(std::string_view bytes) {
-  std::optional<clsXMLNode> root;
-  std::optional<clsXMLNode> declaration;
-  bool seen = false;
-  TreeBuilder(bytes).ParseDocument(&root, &declaration, &seen);
-  parent_node_ = std::move(root);
-  if (declaration) xml_node_ = std::move(declaration);
-  declaration_seen_ = seen;
+  auto tree = std::make_shared<detail::Tree>();
+  tree->bytes.assign(bytes);
+  ParseInto(std::move(tree), &parent_node_, &xml_node_, &declaration_seen_);
 }
 
 namespace {
@@ -310,6 +341,16 @@ std::string ReadWholeFile(const std::string& file_name) {
   return bytes;
 }
 
+void WriteAttributes(const clsXMLNode& node, std::string* out) {
+  for (std::int32_t i = 1; i <= node.AttribCount(); ++i) {
+    *out += ' ';
+    *out += node.AttributeName(i);
+    *out += "=\"";
+    *out += node.AttributeValue(i);
+    *out += '"';
+  }
+}
+
 void WriteNode(const clsXMLNode& node, int level, bool pretty, const std::string& step,
                std::string* out) {
   const char* newline = pretty ? "\r\n" : "";
@@ -320,13 +361,7 @@ void WriteNode(const clsXMLNode& node, int level, bool pretty, const std::string
   *out += indent;
   *out += '<';
   *out += node.Name();
-  for (const clsXMLNode::Attribute& a : node.Attributes()) {
-    *out += ' ';
-    *out += a.name;
-    *out += "=\"";
-    *out += a.value;
-    *out += '"';
-  }
+  WriteAttributes(node, out);
   if (node.ChildrenCount() == 0) {
     // "</>" would read back as an end tag; a nameless element with nothing
     // inside gets its end tag written out.
@@ -344,7 +379,9 @@ void WriteNode(const clsXMLNode& node, int level, bool pretty, const std::string
   }
   *out += '>';
   *out += newline;
-  for (const clsXMLNode& child : node.Children()) WriteNode(child, level + 1, pretty, step, out);
+  for (std::int32_t i = 1; i <= node.ChildrenCount(); ++i) {
+    WriteNode(node.enumChild(i), level + 1, pretty, step, out);
+  }
   *out += indent;
   *out += "</";
   *out += node.Name();
@@ -354,20 +391,18 @@ void WriteNode(const clsXMLNode& node, int level, bool pretty, const std::string
 
 }  // namespace
 
-void clsXMLParser::Parse(const std::string& FileName) { ParseBytes(ReadWholeFile(FileName)); }
+void clsXMLParser::Parse(const std::string& FileName) {
+  auto tree = std::make_shared<detail::Tree>();
+  tree->bytes = ReadWholeFile(FileName);
+  ParseInto(std::move(tree), &parent_node_, &xml_node_, &declaration_seen_);
+}
 
 std::string clsXMLParser::SaveBytes(bool PrettyPrint, std::int32_t IdentType) const {
   std::string out;
   const char* newline = PrettyPrint ? "\r\n" : "";
   if (declaration_seen_ && xml_node_) {
     out += "<?xml";
-    for (const clsXMLNode::Attribute& a : xml_node_->Attributes()) {
-      out += ' ';
-      out += a.name;
-      out += "=\"";
-      out += a.value;
-      out += '"';
-    }
+    WriteAttributes(*xml_node_, &out);
     // "<?xml?>" does not read back; a declaration without attributes ends in
     // ">" alone, which the parser takes as well.
     out += xml_node_->AttribCount() == 0 ? ">" : "?>";
@@ -389,22 +424,14 @@ void clsXMLParser::Save(const std::string& FileName, bool PrettyPrint,
   if (std::fclose(file.release()) != 0) throw FileError(FileName, "write", SystemReason());
 }
 
-const clsXMLNode& clsXMLParser::ParentNode() const {
+clsXMLNode clsXMLParser::ParentNode() const {
   if (!parent_node_) throw MissingNodeError("the parser holds no root element");
   return *parent_node_;
 }
 
-clsXMLNode& clsXMLParser::ParentNode() {
-  return const_cast<clsXMLNode&>(static_cast<const clsXMLParser*>(this)->ParentNode());
-}
-
-const clsXMLNode& clsXMLParser::XMLNode() const {
+clsXMLNode clsXMLParser::XMLNode() const {
   if (!xml_node_) throw MissingNodeError("the parser holds no declaration");
   return *xml_node_;
-}
-
-clsXMLNode& clsXMLParser::XMLNode() {
-  return const_cast<clsXMLNode&>(static_cast<const clsXMLParser*>(this)->XMLNode());
 }
 
 }  // namespace document

@@ -78,18 +78,16 @@ class clsXMLParser {
   void Save(const std::string& FileName, bool PrettyPrint, std::int32_t IdentType) const;
   std::string SaveBytes(bool PrettyPrint, std::int32_t IdentType) const;
 
-  // The root element; throws MissingNodeError before a successful parse
-  // unless one was set.
+  // The root element (a handle into the tree the parser keeps); throws
+  // MissingNodeError before a successful parse unless one was set.
   bool HasParentNode() const { return parent_node_.has_value(); }
-  const clsXMLNode& ParentNode() const;
-  clsXMLNode& ParentNode();
+  clsXMLNode ParentNode() const;
   void SetParentNode(clsXMLNode node) { parent_node_ = std::move(node); }
 
   // The declaration (a node named "xml" holding its attributes) after a parse
   // that met one; otherwise what it held before.
   bool HasXMLNode() const { return xml_node_.has_value(); }
-  const clsXMLNode& XMLNode() const;
-  clsXMLNode& XMLNode();
+  clsXMLNode XMLNode() const;
   void SetXMLNode(clsXMLNode node) { xml_node_ = std::move(node); }
 
   bool DeclarationSeen() const { return declaration_seen_; }

@@ -14,16 +14,17 @@ using document::ParseError;
 
 // name[attr=value;...]'text'(child,child): compact enough for a table.
 std::string Dump(const clsXMLNode& node) {
-  std::string out = node.Name();
+  std::string out(node.Name());
   if (node.AttribCount() > 0) {
     out += '[';
     for (int i = 1; i <= node.AttribCount(); ++i) {
       if (i > 1) out += ';';
-      out += node.AttributeName(i) + "=" + node.getAttribute(node.AttributeName(i), "?");
+      out +=
+          std::string(node.AttributeName(i)) + "=" + node.getAttribute(node.AttributeName(i), "?");
     }
     out += ']';
   }
-  if (!node.Text().empty()) out += "'" + node.Text() + "'";
+  if (!node.Text().empty()) out += "'" + std::string(node.Text()) + "'";
   if (node.ChildrenCount() > 0) {
     out += '(';
     for (int i = 1; i <= node.ChildrenCount(); ++i) {
