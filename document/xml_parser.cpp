@@ -1,15 +1,13 @@
 #include "document/xml_parser.h"
 
-#include <algorithm>
 #include <array>
-#include <cerrno>
-#include <cstdio>
 #include <cstring>
 #include <memory>
-#include <new>
+#include <string>
 #include <unordered_map>
 #include <vector>
 
+#include "document/file_io.h"
 #include "document/xml_tree.h"
 
 namespace document {
@@ -59,11 +57,6 @@ ParseError::ParseError(std::int32_t number, std::string description, std::int64_
       line_(line),
       column_(column) {}
 
-FileError::FileError(std::string file_name, const std::string& action, const std::string& detail)
-    : std::runtime_error("cannot " + action + " \"" + file_name + "\"" +
-                         (detail.empty() ? "" : ": " + detail)),
-      file_name_(std::move(file_name)) {}
-
 // One parse over the bytes of `tree`, adding its records to it. The position
 // rules are those of a reader that takes one character at a time: the column
 // counts every character read and restarts at each CR that the white-space or
@@ -71,8 +64,7 @@ FileError::FileError(std::string file_name, const std::string& action, const std
 class TreeBuilder {
  public:
   explicit TreeBuilder(std::shared_ptr<detail::Tree> tree)
-      : tree_(std::move(tree)), data_(tree_->bytes.data()), size_(tree_->bytes.size()) {
-  }
+      : tree_(std::move(tree)), data_(tree_->bytes.data()), size_(tree_->bytes.size()) {}
 
   struct Result {
     clsXMLNode root;
@@ -314,114 +306,10 @@ void clsXMLParser::ParseBytes(std::string_view bytes) {
   ParseInto(std::move(tree), &parent_node_, &xml_node_, &declaration_seen_);
 }
 
-namespace {
-
-struct FileCloser {
-  void operator()(std::FILE* f) const { std::fclose(f); }
-};
-using File = std::unique_ptr<std::FILE, FileCloser>;
-
-std::string SystemReason() { return errno != 0 ? std::strerror(errno) : ""; }
-
-std::string ReadWholeFile(const std::string& file_name) {
-  errno = 0;
-  File file(std::fopen(file_name.c_str(), "rb"));
-  if (!file) throw FileError(file_name, "open", SystemReason());
-  std::string bytes;
-  try {
-    char chunk[1 << 16];
-    std::size_t got;
-    while ((got = std::fread(chunk, 1, sizeof chunk, file.get())) > 0) bytes.append(chunk, got);
-  } catch (const std::bad_alloc&) {
-    throw FileError(file_name, "hold in memory", "");
-  } catch (const std::length_error&) {
-    throw FileError(file_name, "hold in memory", "");
-  }
-  if (std::ferror(file.get())) throw FileError(file_name, "read", SystemReason());
-  return bytes;
-}
-
-void WriteAttributes(const clsXMLNode& node, std::string* out) {
-  for (std::int32_t i = 1; i <= node.AttribCount(); ++i) {
-    *out += ' ';
-    *out += node.AttributeName(i);
-    *out += "=\"";
-    *out += node.AttributeValue(i);
-    *out += '"';
-  }
-}
-
-void WriteNode(const clsXMLNode& node, int level, bool pretty, const std::string& step,
-               std::string* out) {
-  const char* newline = pretty ? "\r\n" : "";
-  std::string indent;
-  if (pretty) {
-    for (int i = 0; i < level; ++i) indent += step;
-  }
-  *out += indent;
-  *out += '<';
-  *out += node.Name();
-  WriteAttributes(node, out);
-  if (node.ChildrenCount() == 0) {
-    // "</>" would read back as an end tag; a nameless element with nothing
-    // inside gets its end tag written out.
-    if (!node.Text().empty() || node.Name().empty()) {
-      *out += '>';
-      *out += node.Text();
-      *out += "</";
-      *out += node.Name();
-      *out += '>';
-    } else {
-      *out += "/>";
-    }
-    *out += newline;
-    return;
-  }
-  *out += '>';
-  *out += newline;
-  for (std::int32_t i = 1; i <= node.ChildrenCount(); ++i) {
-    WriteNode(node.enumChild(i), level + 1, pretty, step, out);
-  }
-  *out += indent;
-  *out += "</";
-  *out += node.Name();
-  *out += '>';
-  *out += newline;
-}
-
-}  // namespace
-
 void clsXMLParser::Parse(const std::string& FileName) {
   auto tree = std::make_shared<detail::Tree>();
-  tree->bytes = ReadWholeFile(FileName);
+  tree->bytes = detail::ReadWholeFile(FileName);
   ParseInto(std::move(tree), &parent_node_, &xml_node_, &declaration_seen_);
-}
-
-std::string clsXMLParser::SaveBytes(bool PrettyPrint, std::int32_t IdentType) const {
-  std::string out;
-  const char* newline = PrettyPrint ? "\r\n" : "";
-  if (declaration_seen_ && xml_node_) {
-    out += "<?xml";
-    WriteAttributes(*xml_node_, &out);
-    // "<?xml?>" does not read back; a declaration without attributes ends in
-    // ">" alone, which the parser takes as well.
-    out += xml_node_->AttribCount() == 0 ? ">" : "?>";
-    out += newline;
-  }
-  WriteNode(ParentNode(), 0, PrettyPrint, IdentType == 0 ? "    " : "\t", &out);
-  return out;
-}
-
-void clsXMLParser::Save(const std::string& FileName, bool PrettyPrint,
-                        std::int32_t IdentType) const {
-  const std::string bytes = SaveBytes(PrettyPrint, IdentType);
-  errno = 0;
-  File file(std::fopen(FileName.c_str(), "wb"));
-  if (!file) throw FileError(FileName, "create", SystemReason());
-  if (std::fwrite(bytes.data(), 1, bytes.size(), file.get()) != bytes.size()) {
-    throw FileError(FileName, "write", SystemReason());
-  }
-  if (std::fclose(file.release()) != 0) throw FileError(FileName, "write", SystemReason());
 }
 
 clsXMLNode clsXMLParser::ParentNode() const {
