@@ -53,4 +53,10 @@ std::int32_t UsedPercent(std::uint64_t free_bytes, std::uint64_t total_bytes) {
 
 std::wstring DriveRootOf(const std::wstring& folder) { return (folder + L"\\").substr(0, 3); }
 
+bool IsDriveRoot(const std::wstring& root) {
+  if (root.size() != 3 || root[1] != L':' || root[2] != L'\\') return false;
+  const wchar_t letter = root[0];
+  return (letter >= L'A' && letter <= L'Z') || (letter >= L'a' && letter <= L'z');
+}
+
 }  // namespace launcher

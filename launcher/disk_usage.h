@@ -32,4 +32,8 @@ std::int32_t UsedPercent(std::uint64_t free_bytes, std::uint64_t total_bytes);
 // simply refuse.
 std::wstring DriveRootOf(const std::wstring& folder);
 
+// True for a lettered drive root such as "D:\"; anything else is not worth
+// asking the shell or the disk about.
+bool IsDriveRoot(const std::wstring& root);
+
 }  // namespace launcher

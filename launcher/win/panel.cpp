@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "launcher/win/twips.h"
 #include "win32/system_colour.h"
 
 namespace launcher {
@@ -17,12 +18,6 @@ constexpr UINT kFocusIntervalMs = 10;
 // 1 when the cursor was over that panel.
 constexpr UINT kMsgWheelStep = WM_USER + 1;
 
-int TwipsPerPixel(int logpixels_index) {
-  win::WindowDc screen(nullptr);
-  const int dpi = screen.get() ? GetDeviceCaps(screen.get(), logpixels_index) : 0;
-  return dpi > 0 ? std::max(1, 1440 / dpi) : 15;
-}
-
 COLORREF ColourOrButtonFace(document::Colour colour) {
   return win::ToColorref(colour).value_or(GetSysColor(COLOR_BTNFACE));
 }
@@ -30,8 +25,7 @@ COLORREF ColourOrButtonFace(document::Colour colour) {
 }  // namespace
 
 DVBPanel::DVBPanel()
-    : scroll_(GetSystemMetrics(SM_CYVSCROLL), TwipsPerPixel(LOGPIXELSX),
-              TwipsPerPixel(LOGPIXELSY)) {}
+    : scroll_(GetSystemMetrics(SM_CYVSCROLL), ScreenTwipsPerPixelX(), ScreenTwipsPerPixelY()) {}
 
 bool DVBPanel::Create(HWND parent, const RECT& place, document::Colour back_colour,
                       const std::wstring& name) {

@@ -64,7 +64,13 @@ TEST(DriveRootOf, FirstThreeCharactersOfTheLauncherPath) {
   EXPECT_EQ(launcher::DriveRootOf(L"D:\\Setup\\Menu"), L"D:\\");
   EXPECT_EQ(launcher::DriveRootOf(L"D:\\"), L"D:\\");
   EXPECT_EQ(launcher::DriveRootOf(L"E:"), L"E:\\");
-  EXPECT_EQ(launcher::DriveRootOf(L"\\\\server\\share"), L"\\\\s");  // names no drive
+  EXPECT_EQ(launcher::DriveRootOf(L"\\\\server\\share"), L"\\\\s");
+
+  EXPECT_TRUE(launcher::IsDriveRoot(L"D:\\"));
+  EXPECT_TRUE(launcher::IsDriveRoot(L"z:\\"));
+  for (const wchar_t* other : {L"\\\\s", L"1:\\", L"D:/", L"D:", L""}) {
+    EXPECT_FALSE(launcher::IsDriveRoot(other)) << other;
+  }
 }
 
 }  // namespace

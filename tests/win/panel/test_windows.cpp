@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "win32/handles.h"
+
 namespace panel_test {
 
 namespace {
@@ -81,6 +83,55 @@ RECT PlaceInParent(HWND w) {
   GetWindowRect(w, &r);
   MapWindowPoints(nullptr, GetAncestor(w, GA_PARENT), reinterpret_cast<POINT*>(&r), 2);
   return r;
+}
+
+namespace {
+
+// Copies `w`'s client area into a picture with `render`, which draws into the
+// given memory DC.
+template <typename Render>
+Picture Capture(HWND w, Render render) {
+  Picture picture;
+  RECT r = {};
+  GetClientRect(w, &r);
+  BITMAPINFO info = {};
+  info.bmiHeader.biSize = sizeof(info.bmiHeader);
+  info.bmiHeader.biWidth = r.right;
+  info.bmiHeader.biHeight = -r.bottom;
+  info.bmiHeader.biPlanes = 1;
+  info.bmiHeader.biBitCount = 32;
+  info.bmiHeader.biCompression = BI_RGB;
+  void* bits = nullptr;
+  win::OwnedBitmap bitmap(CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0));
+  win::OwnedMemoryDc dc(CreateCompatibleDC(nullptr));
+  if (!bitmap || !bits || !dc) return picture;
+  {
+    win::Selection selection(dc.get(), bitmap.get());
+    render(dc.get(), r.right, r.bottom);
+    GdiFlush();
+  }
+  picture.width = r.right;
+  picture.height = r.bottom;
+  const auto* pixels = static_cast<const std::uint32_t*>(bits);
+  picture.rgb.assign(pixels, pixels + r.right * r.bottom);
+  for (auto& p : picture.rgb) p &= 0xFFFFFF;
+  return picture;
+}
+
+}  // namespace
+
+Picture PrintClient(HWND w) {
+  return Capture(w, [w](HDC dc, int, int) {
+    SendMessageW(w, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(dc), PRF_CLIENT);
+  });
+}
+
+Picture FromScreen(HWND w) {
+  RedrawWindow(w, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+  return Capture(w, [w](HDC dc, int width, int height) {
+    win::WindowDc source(w);
+    BitBlt(dc, 0, 0, width, height, source.get(), 0, 0, SRCCOPY);
+  });
 }
 
 }  // namespace panel_test

@@ -5,8 +5,10 @@
 
 #include <windows.h>
 
+#include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "win32/window.h"
 
@@ -47,5 +49,17 @@ void PumpFor(DWORD ms);
 
 // The window's rectangle in its parent's client area.
 RECT PlaceInParent(HWND w);
+
+// A window's pixels as 0xRRGGBB, row by row from the top.
+struct Picture {
+  int width = 0;
+  int height = 0;
+  std::vector<std::uint32_t> rgb;
+  std::uint32_t At(int x, int y) const { return rgb[static_cast<std::size_t>(y * width + x)]; }
+};
+// What the window draws itself (WM_PRINTCLIENT), without its children.
+Picture PrintClient(HWND w);
+// What the screen shows of the window's client area, children included.
+Picture FromScreen(HWND w);
 
 }  // namespace panel_test
