@@ -38,6 +38,13 @@ bool TestBox::Create(HWND parent, int index, int x, int y, bool visible) {
 }
 
 LRESULT TestBox::OnMessage(UINT msg, WPARAM wparam, LPARAM lparam) {
+  if (msg == WM_ERASEBKGND) {
+    static const win::OwnedBrush fill(CreateSolidBrush(kBoxFill));
+    RECT r;
+    GetClientRect(hwnd(), &r);
+    FillRect(reinterpret_cast<HDC>(wparam), &r, fill.get());
+    return 1;
+  }
   if (msg == WM_PAINT) {
     PAINTSTRUCT ps;
     HDC dc = BeginPaint(hwnd(), &ps);

@@ -22,9 +22,11 @@ HWND SharedHost();
 constexpr int kHostWidth = 1100;
 constexpr int kHostHeight = 470;
 
-// The template box's size (4815 × 1935 twips).
+// The template box's size (4815 × 1935 twips), and a fill unlike anything
+// else on screen.
 constexpr int kBoxWidth = 321;
 constexpr int kBoxHeight = 129;
+constexpr COLORREF kBoxFill = RGB(255, 246, 214);
 
 class TestBox : public win::Window {
  public:
