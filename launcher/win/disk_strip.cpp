@@ -68,7 +68,8 @@ bool UserControl1::Create(HWND parent, const RECT& place, const std::wstring& la
 }
 
 void UserControl1::Fill() {
-  if (!hwnd()) return;
+  // Showing during creation comes before the parts exist; Create fills then.
+  if (!hwnd() || !label_) return;
   DrawDriveIcon();
   QueryDiskSpace();
   SHFILEINFOW info = {};

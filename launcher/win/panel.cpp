@@ -93,11 +93,10 @@ PixelRect DVBPanel::PlaceOf(HWND child) const {
 }
 
 HWND DVBPanel::ContentChildHolding(HWND focus) const {
-  for (HWND w = focus; w; w = GetAncestor(w, GA_PARENT)) {
-    const HWND parent = GetAncestor(w, GA_PARENT);
-    if (parent == hwnd()) return IsPart(w) ? nullptr : w;
-  }
-  return nullptr;
+  if (!focus || !IsChild(hwnd(), focus)) return nullptr;
+  HWND w = focus;
+  while (GetParent(w) != hwnd()) w = GetParent(w);
+  return IsPart(w) ? nullptr : w;
 }
 
 void DVBPanel::Layout() {
