@@ -1,0 +1,188 @@
+#include "launcher/win/disk_strip.h"
+
+#include <shellapi.h>
+
+#include "launcher/disk_usage.h"
+#include "launcher/win/twips.h"
+#include "win32/system_colour.h"
+
+namespace launcher {
+
+namespace {
+
+constexpr wchar_t kClassName[] = L"AutorunUserControl1";
+
+// Design places in twips; the drive icon's place is in pixels.
+constexpr int kPartsLeft = 600;
+constexpr int kTitleTop = 15;
+constexpr int kBarTop = 240;
+constexpr int kBarWidth = 2415;
+constexpr int kLabelTop = 495;
+constexpr POINT kIconPlace = {0, 8};
+// "Tahoma" 6.75 pt, in hundredths of a point.
+constexpr int kFontCentipoints = 675;
+
+COLORREF Resolve(document::Colour colour, int fallback_index) {
+  return win::ToColorref(colour).value_or(GetSysColor(fallback_index));
+}
+
+std::wstring DecimalSeparator() {
+  wchar_t separator[8] = {};
+  if (GetLocaleInfoW(LOCALE_USER_DEFAULT, LOCALE_SDECIMAL, separator, 8) > 0 && separator[0]) {
+    return separator;
+  }
+  return L".";
+}
+
+}  // namespace
+
+bool UserControl1::Create(HWND parent, const RECT& place, const std::wstring& launcher_folder,
+                          const std::wstring& caption) {
+  drive_root_ = DriveRootOf(launcher_folder);
+  SetBackColor(back_colour_);
+  if (!CreateWin(kClassName, 0, WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN, L"", place.left, place.top,
+                 place.right - place.left, place.bottom - place.top, parent, nullptr)) {
+    return false;
+  }
+  const int tpp_x = ScreenTwipsPerPixelX();
+  const int tpp_y = ScreenTwipsPerPixelY();
+  {
+    win::WindowDc screen(nullptr);
+    const int dpi = screen.get() ? GetDeviceCaps(screen.get(), LOGPIXELSY) : 96;
+    font_.reset(CreateFontW(-MulDiv(kFontCentipoints, dpi, 7200), 0, 0, 0, FW_NORMAL, FALSE, FALSE,
+                            FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
+                            DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE, L"Tahoma"));
+  }
+  const DWORD label_style = WS_VISIBLE | SS_LEFT | SS_NOPREFIX;
+  titlelbl_ = win::CreateControl(L"STATIC", L"", label_style, 0, kPartsLeft / tpp_x,
+                                 kTitleTop / tpp_y, 0, 0, hwnd(), 1);
+  label_ = win::CreateControl(L"STATIC", L"", label_style, 0, kPartsLeft / tpp_x, kLabelTop / tpp_y,
+                              0, 0, hwnd(), 2);
+  for (HWND l : {titlelbl_, label_}) {
+    if (l) SendMessageW(l, WM_SETFONT, reinterpret_cast<WPARAM>(font_.get()), FALSE);
+  }
+  progressbar_.Create(hwnd(), kPartsLeft / tpp_x, kBarTop / tpp_y, kBarWidth / tpp_x);
+  SetCaption(caption);
+  Fill();
+  return true;
+}
+
+void UserControl1::Fill() {
+  // Showing during creation comes before the parts exist; Create fills then.
+  if (!hwnd() || !label_) return;
+  DrawDriveIcon();
+  QueryDiskSpace();
+  SHFILEINFOW info = {};
+  if (IsDriveRoot(drive_root_)) {
+    SHGetFileInfoW(drive_root_.c_str(), 0, &info, sizeof(info), SHGFI_DISPLAYNAME | SHGFI_TYPENAME);
+  }
+  info.szDisplayName[MAX_PATH - 1] = L'\0';
+  SetCaption(info.szDisplayName);
+}
+
+void UserControl1::DrawDriveIcon() {
+  icons_ = nullptr;
+  icon_index_ = -1;
+  if (IsDriveRoot(drive_root_)) {
+    SHFILEINFOW info = {};
+    const DWORD_PTR list = SHGetFileInfoW(drive_root_.c_str(), 0, &info, sizeof(info),
+                                          SHGFI_SYSICONINDEX | SHGFI_LARGEICON);
+    if (list) {
+      icons_ = reinterpret_cast<HIMAGELIST>(list);
+      icon_index_ = info.iIcon;
+    }
+  }
+  InvalidateRect(hwnd(), nullptr, FALSE);
+}
+
+void UserControl1::QueryDiskSpace() {
+  // A volume that cannot be read (no drive, a drive that does not answer)
+  // reads as 0 bytes, and its bar stays empty.
+  ULARGE_INTEGER total = {};
+  ULARGE_INTEGER free = {};
+  if (!IsDriveRoot(drive_root_) ||
+      !GetDiskFreeSpaceExW(drive_root_.c_str(), nullptr, &total, &free)) {
+    total.QuadPart = 0;
+    free.QuadPart = 0;
+  }
+  SetLabelText(label_, FreeOfTotalText(free.QuadPart, total.QuadPart, DecimalSeparator()));
+  progressbar_.SetValue(UsedPercent(free.QuadPart, total.QuadPart));
+}
+
+void UserControl1::SetLabelText(HWND label, const std::wstring& text) {
+  if (!label) return;
+  SetWindowTextW(label, text.c_str());
+  // The labels size themselves to their text.
+  SIZE size = {};
+  {
+    win::WindowDc dc(label);
+    win::Selection font(dc.get(), font_.get());
+    GetTextExtentPoint32W(dc.get(), text.c_str(), static_cast<int>(text.size()), &size);
+  }
+  SetWindowPos(label, nullptr, 0, 0, size.cx, size.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  InvalidateRect(label, nullptr, TRUE);
+}
+
+void UserControl1::SetForeColor(document::Colour colour) {
+  fore_colour_ = colour;
+  for (HWND l : {titlelbl_, label_}) {
+    if (l) InvalidateRect(l, nullptr, TRUE);
+  }
+}
+
+void UserControl1::SetBackColor(document::Colour colour) {
+  back_colour_ = colour;
+  back_brush_.reset(CreateSolidBrush(Resolve(colour, COLOR_BTNFACE)));
+  if (hwnd()) {
+    RedrawWindow(hwnd(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
+  }
+}
+
+std::wstring UserControl1::Caption() const {
+  if (!titlelbl_) return {};
+  std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(titlelbl_)) + 1, L'\0');
+  text.resize(static_cast<std::size_t>(
+      GetWindowTextW(titlelbl_, text.data(), static_cast<int>(text.size()))));
+  return text;
+}
+
+void UserControl1::SetCaption(const std::wstring& caption) { SetLabelText(titlelbl_, caption); }
+
+void UserControl1::Paint(HDC dc) {
+  RECT r = {};
+  GetClientRect(hwnd(), &r);
+  FillRect(dc, &r, back_brush_.get());
+  if (icons_ && icon_index_ >= 0) {
+    ImageList_Draw(icons_, icon_index_, dc, kIconPlace.x, kIconPlace.y, ILD_TRANSPARENT);
+  }
+}
+
+LRESULT UserControl1::OnMessage(UINT msg, WPARAM wparam, LPARAM lparam) {
+  switch (msg) {
+    case WM_PAINT: {
+      PAINTSTRUCT ps;
+      HDC dc = BeginPaint(hwnd(), &ps);
+      if (dc) Paint(dc);
+      EndPaint(hwnd(), &ps);
+      return 0;
+    }
+    case WM_PRINTCLIENT:
+      Paint(reinterpret_cast<HDC>(wparam));
+      return 0;
+    case WM_ERASEBKGND:
+      return 1;  // painted whole in WM_PAINT
+    case WM_CTLCOLORSTATIC: {
+      // Transparent labels: the strip's own colour behind the text.
+      HDC dc = reinterpret_cast<HDC>(wparam);
+      SetTextColor(dc, Resolve(fore_colour_, COLOR_BTNTEXT));
+      SetBkMode(dc, TRANSPARENT);
+      return reinterpret_cast<LRESULT>(back_brush_.get());
+    }
+    case WM_SHOWWINDOW:
+      if (wparam) Fill();
+      break;
+  }
+  return Window::OnMessage(msg, wparam, lparam);
+}
+
+}  // namespace launcher

@@ -1,0 +1,71 @@
+// UserControl1: the disk information strip at the top of the launcher. It
+// shows the drive the launcher runs from: its large icon, its display name,
+// a bar with the used share, and "<free> libres de <total>".
+#pragma once
+
+#include <windows.h>
+// After windows.h, which it needs.
+#include <commctrl.h>
+
+#include <string>
+
+#include "document/colour.h"
+#include "launcher/win/vista_prog.h"
+#include "win32/handles.h"
+#include "win32/window.h"
+
+namespace launcher {
+
+class UserControl1 : public win::Window {
+ public:
+  // Creates the strip as a visible child of `parent` at `place` (pixels, in
+  // the parent's client area; the launcher's is 209 × 49 px) and fills it.
+  // `launcher_folder` is the folder the launcher runs from; the strip shows
+  // its drive. `caption` is the title until a fill replaces it. False when
+  // Windows refuses.
+  bool Create(HWND parent, const RECT& place, const std::wstring& launcher_folder,
+              const std::wstring& caption);
+
+  // Reads the drive again: icon, display name, sizes and bar. Runs by itself
+  // when the strip is created and whenever it is shown with ShowWindow; call
+  // it when the window holding the strip comes back into view.
+  void Fill();
+
+  // Text colour of both labels.
+  document::Colour ForeColor() const { return fore_colour_; }
+  void SetForeColor(document::Colour colour);
+  // The strip's background; the labels are transparent on it.
+  document::Colour BackColor() const { return back_colour_; }
+  void SetBackColor(document::Colour colour);
+  // The title shown above the bar.
+  std::wstring Caption() const;
+  void SetCaption(const std::wstring& caption);
+
+  // The parts, for the window that wants to look at them.
+  HWND titlelbl() const { return titlelbl_; }
+  HWND label() const { return label_; }
+  const VistaProg& progressbar() const { return progressbar_; }
+
+ protected:
+  LRESULT OnMessage(UINT msg, WPARAM wparam, LPARAM lparam) override;
+
+ private:
+  void SetLabelText(HWND label, const std::wstring& text);
+  void DrawDriveIcon();
+  void QueryDiskSpace();
+  void Paint(HDC dc);
+
+  std::wstring drive_root_;
+  document::Colour fore_colour_ = document::kButtonText;
+  document::Colour back_colour_ = document::kButtonFace;
+  win::OwnedBrush back_brush_;
+  win::OwnedFont font_;
+  HWND titlelbl_ = nullptr;  // child windows, they die with the strip
+  HWND label_ = nullptr;
+  VistaProg progressbar_;
+  // The system's large-icon list belongs to the system; it is never freed.
+  HIMAGELIST icons_ = nullptr;
+  int icon_index_ = -1;
+};
+
+}  // namespace launcher
