@@ -37,7 +37,7 @@ StepError ToStepError(const std::exception_ptr& failure) {
 clsXMLNode ParseRoot(std::string_view bytes) {
   document::clsXMLParser parser;
   parser.ParseBytes(bytes);
-  return std::move(parser.ParentNode());
+  return parser.ParentNode();
 }
 
 // The last child of `root` named exactly `name`, with its position from 1.
@@ -53,7 +53,7 @@ document::Colour ColourAttribute(const clsXMLNode& node, std::string_view attrib
   std::string text = node.getAttribute(attribute, "");
   auto colour = document::ParseColour(text);
   if (!colour) {
-    throw Stop{"<" + node.Name() + "> " + std::string(attribute) + "=\"" + text +
+    throw Stop{"<" + std::string(node.Name()) + "> " + std::string(attribute) + "=\"" + text +
                "\" is not a colour (one to eight hexadecimal digits)"};
   }
   return *colour;
@@ -64,16 +64,19 @@ using Target = ConfigAssignment::Target;
 void ReadConfigInto(const clsXMLNode& root, std::vector<ConfigAssignment>* out) {
   std::int32_t at = FindLast(root, names::kConfig);
   if (at == 0) throw Stop{"the document has no <Config> element"};
-  const clsXMLNode& config = root.enumChild(at);
+  const clsXMLNode config = root.enumChild(at);
   auto add = [out](Target target) -> ConfigAssignment& {
     out->push_back(ConfigAssignment{target, {}, 0, false});
     return out->back();
   };
-  for (const clsXMLNode& child : config.Children()) {
-    const std::string& name = child.Name();
+  for (std::int32_t i = 1; i <= config.ChildrenCount(); ++i) {
+    const clsXMLNode child = config.enumChild(i);
+    const std::string_view name = child.Name();
     if (name == names::kTabStripBold) {
       auto bold = document::ParseTabStripBold(child.Text());
-      if (!bold) throw Stop{"<TabStripBold> holds \"" + child.Text() + "\", not True or False"};
+      if (!bold) {
+        throw Stop{"<TabStripBold> holds \"" + std::string(child.Text()) + "\", not True or False"};
+      }
       add(Target::kTabStripBold).flag = *bold;
     } else if (name == names::kWindow) {
       add(Target::kWindowCaption).text = child.getAttribute(names::kNameAttribute, "");
@@ -102,12 +105,12 @@ void ReadCategoriesInto(const clsXMLNode& root, CategoriesReading* out) {
   std::int32_t at = FindLast(root, names::kTabs);
   if (at == 0) throw Stop{"the document has no <Tabs> element"};
   out->tabs_index = at;
-  for (const clsXMLNode& category : root.enumChild(at).Children()) {
-    std::string caption = category.getAttribute(names::kCaption, "");
+  const clsXMLNode tabs = root.enumChild(at);
+  for (std::int32_t i = 1; i <= tabs.ChildrenCount(); ++i) {
+    std::string caption = tabs.enumChild(i).getAttribute(names::kCaption, "");
     out->tab_captions.push_back(caption.empty() ? "Indefinido" : " " + caption + " ");
   }
 }
-
 using Property = BoxAssignment::Property;
 
 void ReadItem(const clsXMLNode& item, ItemFill* fill) {
@@ -115,20 +118,21 @@ void ReadItem(const clsXMLNode& item, ItemFill* fill) {
     fill->assignments.push_back(BoxAssignment{property, {}, {}, false, 0});
     return fill->assignments.back();
   };
-  for (const clsXMLNode& field : item.Children()) {
-    const std::string& name = field.Name();
+  for (std::int32_t i = 1; i <= item.ChildrenCount(); ++i) {
+    const clsXMLNode field = item.enumChild(i);
+    const std::string_view name = field.Name();
     if (name == names::kName) {
-      add(Property::kCaption).text = field.Text();
+      add(Property::kCaption).text = std::string(field.Text());
     } else if (name == names::kSetUpInstaller) {
       // The primary button makes no address test: its target is always a path.
-      add(Property::kExe1).target = {true, field.Text()};
+      add(Property::kExe1).target = {true, std::string(field.Text())};
       add(Property::kParam1).text = field.getAttribute(names::kParam, "");
       std::string caption = field.getAttribute(names::kCaption, "");
       if (!caption.empty()) add(Property::kBtnGoCaption).text = caption;
       add(Property::kMinimized1).flag =
           document::IsMinimizeFlag(field.getAttribute(names::kMinimize, ""));
     } else if (name == names::kKeyGen) {
-      const std::string& text = field.Text();
+      const std::string text(field.Text());
       if (text.empty()) {
         add(Property::kBtnSecEna).number = 1;
         add(Property::kMinimized2).flag = false;
@@ -146,7 +150,7 @@ void ReadItem(const clsXMLNode& item, ItemFill* fill) {
     } else if (name == names::kDescription) {
       add(Property::kInfo).text = document::RemoveTabs(field.Text());
     } else if (name == names::kImagen) {
-      if (!field.Text().empty()) add(Property::kPicture).target = {true, field.Text()};
+      if (!field.Text().empty()) add(Property::kPicture).target = {true, std::string(field.Text())};
     }
   }
 }
@@ -181,15 +185,14 @@ ItemsReading ReadItems(std::string_view document_bytes, std::int32_t tabs_index,
       throw Stop{tabs_index == 0 ? "no categories were loaded"
                                  : "the categories element is no longer where it was"};
     }
-    const clsXMLNode& tabs = root.enumChild(tabs_index);
+    const clsXMLNode tabs = root.enumChild(tabs_index);
     if (tab < 0 || tab >= tabs.ChildrenCount()) {
       throw Stop{"there is no category number " + std::to_string(tab + 1)};
     }
-    const clsXMLNode& category = tabs.enumChild(tab + 1);
-    reading.items.reserve(category.Children().size());
-    for (const clsXMLNode& item : category.Children()) {
-      reading.items.emplace_back();
-      ReadItem(item, &reading.items.back());
+    const clsXMLNode category = tabs.enumChild(tab + 1);
+    reading.items.resize(static_cast<std::size_t>(category.ChildrenCount()));
+    for (std::int32_t i = 1; i <= category.ChildrenCount(); ++i) {
+      ReadItem(category.enumChild(i), &reading.items[static_cast<std::size_t>(i - 1)]);
     }
   } catch (...) {
     reading.items.clear();
