@@ -18,14 +18,6 @@ constexpr int kSecId = 2;
 constexpr int kDescriptionId = 3;
 constexpr int kMaskId = 4;
 
-RECT ToRect(const Rect& r) { return {r.left, r.top, r.right(), r.bottom()}; }
-
-void Fill(HDC dc, int left, int top, int width, int height, COLORREF colour) {
-  const RECT area = {left, top, left + width, top + height};
-  SetBkColor(dc, colour);
-  ExtTextOutW(dc, 0, 0, ETO_OPAQUE, &area, nullptr, 0, nullptr);
-}
-
 void Place(HWND part, const Rect& r) {
   SetWindowPos(part, nullptr, r.left, r.top, r.width, r.height, SWP_NOZORDER | SWP_NOACTIVATE);
 }
@@ -36,11 +28,38 @@ void SetText(HWND part, std::wstring* shown, const std::wstring& text) {
   SetWindowTextW(part, text.c_str());
 }
 
+void ShowPart(HWND part, bool shown) {
+  const bool now = (GetWindowLongW(part, GWL_STYLE) & WS_VISIBLE) != 0;
+  if (now != shown) ShowWindow(part, shown ? SW_SHOWNA : SW_HIDE);
+}
+
 std::vector<COLORREF> ToColorrefs(const std::vector<Colour>& colours) {
   return std::vector<COLORREF>(colours.begin(), colours.end());
 }
 
 }  // namespace
+
+class ItemBox::QuietChanges {
+ public:
+  explicit QuietChanges(ItemBox& box) : box_(box) {
+    if (box_.quiet_depth_++ == 0) {
+      box_.quieted_ = IsWindowVisible(box_.hwnd()) != FALSE;
+      if (box_.quieted_) SendMessageW(box_.hwnd(), WM_SETREDRAW, FALSE, 0);
+    }
+  }
+  QuietChanges(const QuietChanges&) = delete;
+  QuietChanges& operator=(const QuietChanges&) = delete;
+  ~QuietChanges() {
+    if (--box_.quiet_depth_ == 0 && box_.quieted_) {
+      SendMessageW(box_.hwnd(), WM_SETREDRAW, TRUE, 0);
+      RedrawWindow(box_.hwnd(), nullptr, nullptr,
+                   RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN);
+    }
+  }
+
+ private:
+  ItemBox& box_;
+};
 
 ItemBox::ItemBox(Variant variant, const ItemBoxProperties& props)
     : props_(props), variant_(variant) {
@@ -56,6 +75,10 @@ ItemBox::ItemBox(Variant variant, const ItemBoxProperties& props)
   box_back_ = description_back_ = image_back_ = mask_back_ =
       win::ToColorref(ItemBoxProperties().HeaderDarkColor).value_or(0);
   description_text_ = GetSysColor(COLOR_WINDOWTEXT);
+}
+
+ItemBox::~ItemBox() {
+  if (hwnd() && IsWindowVisible(hwnd())) HideQuietly();
 }
 
 bool ItemBox::Build(HWND parent, const RECT& place) {
@@ -146,7 +169,31 @@ void ItemBox::SetEXE1(const std::wstring& value) { props_.EXE1 = value; }
 
 void ItemBox::SetEXE2(const std::wstring& value) { props_.EXE2 = value; }
 
-void ItemBox::Show(bool visible) { ShowWindow(hwnd(), visible ? SW_SHOW : SW_HIDE); }
+// Showing and hiding tell Windows not to draw at once and invalidate instead:
+// with a panel of many boxes, drawing at each change is what costs most.
+void ItemBox::Show(bool visible) {
+  if ((IsWindowVisible(hwnd()) != FALSE) == visible) return;
+  if (!visible) {
+    HideQuietly();
+    return;
+  }
+  ResizeLayout();
+  SetWindowPos(
+      hwnd(), nullptr, 0, 0, 0, 0,
+      SWP_SHOWWINDOW | SWP_NOREDRAW | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+  RedrawWindow(hwnd(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN);
+}
+
+void ItemBox::HideQuietly() {
+  RECT place;
+  GetWindowRect(hwnd(), &place);
+  HWND parent = GetParent(hwnd());
+  MapWindowPoints(nullptr, parent, reinterpret_cast<POINT*>(&place), 2);
+  SetWindowPos(
+      hwnd(), nullptr, 0, 0, 0, 0,
+      SWP_HIDEWINDOW | SWP_NOREDRAW | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+  InvalidateRect(parent, &place, TRUE);
+}
 
 void ItemBox::Move(const RECT& place) {
   MoveWindow(hwnd(), place.left, place.top, place.right - place.left, place.bottom - place.top,
@@ -159,6 +206,7 @@ Rect ItemBox::TitleRect() const {
 
 void ItemBox::ResizeLayout() {
   if (!built_) return;
+  QuietChanges quiet(*this);
   RECT client;
   GetClientRect(hwnd(), &client);
   const itembox::ResizeLayout layout =
@@ -189,11 +237,12 @@ void ItemBox::SetPartTexts() {
 
 void ItemBox::UpdateMask() {
   const auto lines = static_cast<int>(SendMessageW(description_, EM_GETLINECOUNT, 0, 0));
-  ShowWindow(mask_, MaskShown(variant_, lines, shown_info_.size()) ? SW_SHOWNA : SW_HIDE);
+  ShowPart(mask_, MaskShown(variant_, lines, shown_info_.size()));
 }
 
 void ItemBox::Redraw() {
   if (!built_) return;
+  QuietChanges quiet(*this);
   RECT client;
   GetClientRect(hwnd(), &client);
   const int width = client.right;
@@ -238,8 +287,8 @@ void ItemBox::Redraw() {
   if (placed.sec != sec_place_) Place(sec_, placed.sec);
   go_place_ = placed.go;
   sec_place_ = placed.sec;
-  EnableWindow(sec_, placed.sec_shown);
-  ShowWindow(sec_, placed.sec_shown ? SW_SHOWNA : SW_HIDE);
+  if ((IsWindowEnabled(sec_) != FALSE) != placed.sec_shown) EnableWindow(sec_, placed.sec_shown);
+  ShowPart(sec_, placed.sec_shown);
 
   InvalidateRect(hwnd(), nullptr, FALSE);
   InvalidateRect(description_, nullptr, TRUE);
@@ -264,61 +313,6 @@ void ItemBox::ReportStepFailure(const wchar_t* routine, int step, DWORD error) {
 
 HWND ItemBox::Owner() const { return GetAncestor(hwnd(), GA_ROOT); }
 
-void ItemBox::Paint(HDC dc) const {
-  RECT client;
-  GetClientRect(hwnd(), &client);
-  const int saved = SaveDC(dc);
-  Fill(dc, 0, 0, client.right, client.bottom, box_back_);
-  for (std::size_t y = 0; y < body_lines_.size(); ++y) {
-    Fill(dc, 0, static_cast<int>(y), client.right, 1, body_lines_[y]);
-  }
-  if (header_shown_) PaintHeader(dc);
-  if (image_part_ == ImagePart::kPicture) {
-    Fill(dc, image_.left, image_.top, image_.width, image_.height, image_back_);
-    picture_.Draw(dc, image_.left, image_.top);
-  } else {
-    alpha_image_.Draw(dc, image_.left, image_.top);
-  }
-  if (border_shown_ && border_.width > 0 && border_.height > 0) {
-    Fill(dc, border_.left, border_.top, border_.width, 1, border_colour_);
-    Fill(dc, border_.left, border_.bottom() - 1, border_.width, 1, border_colour_);
-    Fill(dc, border_.left, border_.top, 1, border_.height, border_colour_);
-    Fill(dc, border_.right() - 1, border_.top, 1, border_.height, border_colour_);
-  }
-  RestoreDC(dc, saved);
-}
-
-void ItemBox::PaintHeader(HDC dc) const {
-  const int saved = SaveDC(dc);
-  IntersectClipRect(dc, header_.left, header_.top, header_.right(), header_.bottom());
-  if (header_lines_.empty()) {
-    // A header never painted shows a picture box's own colour.
-    Fill(dc, header_.left, header_.top, header_.width, header_.height, GetSysColor(COLOR_BTNFACE));
-  }
-  for (std::size_t y = 0; y < header_lines_.size(); ++y) {
-    Fill(dc, header_.left, header_.top + static_cast<int>(y), header_.width, 1, header_lines_[y]);
-  }
-  SetBkMode(dc, TRANSPARENT);
-  ::SetTextColor(dc, title_colour_);
-  SelectObject(dc, TitleFont());
-  RECT title = ToRect(TitleRect());
-  DrawTextW(dc, title_.c_str(), -1, &title, DT_NOPREFIX | DT_LEFT | DT_TOP | DT_NOCLIP);
-  RestoreDC(dc, saved);
-}
-
-LRESULT ItemBox::PartColours(HDC dc, HWND part) const {
-  COLORREF back = box_back_;
-  if (part == description_) {
-    back = description_back_;
-    ::SetTextColor(dc, description_text_);
-  } else if (part == mask_) {
-    back = mask_back_;
-  }
-  SetBkColor(dc, back);
-  SetDCBrushColor(dc, back);
-  return reinterpret_cast<LRESULT>(GetStockObject(DC_BRUSH));
-}
-
 LRESULT ItemBox::OnMessage(UINT msg, WPARAM wparam, LPARAM lparam) {
   switch (msg) {
     case WM_SIZE:
@@ -329,21 +323,9 @@ LRESULT ItemBox::OnMessage(UINT msg, WPARAM wparam, LPARAM lparam) {
       break;
     case WM_ERASEBKGND:
       return 1;
-    case WM_PAINT: {
-      PAINTSTRUCT ps;
-      HDC dc = BeginPaint(hwnd(), &ps);
-      RECT client;
-      GetClientRect(hwnd(), &client);
-      if (HDC back = BackBuffer(client.right, client.bottom)) {
-        Paint(back);
-        BitBlt(dc, ps.rcPaint.left, ps.rcPaint.top, ps.rcPaint.right - ps.rcPaint.left,
-               ps.rcPaint.bottom - ps.rcPaint.top, back, ps.rcPaint.left, ps.rcPaint.top, SRCCOPY);
-      } else {
-        Paint(dc);
-      }
-      EndPaint(hwnd(), &ps);
+    case WM_PAINT:
+      OnPaint();
       return 0;
-    }
     case WM_PRINTCLIENT:
       Paint(reinterpret_cast<HDC>(wparam));
       return 0;

@@ -19,8 +19,12 @@
 
 namespace itembox {
 
+inline RECT ToRect(const Rect& r) { return {r.left, r.top, r.right(), r.bottom()}; }
+
 class ItemBox : public win::Window {
  public:
+  ~ItemBox() override;
+
   Variant variant() const { return variant_; }
   const ItemBoxProperties& Properties() const { return props_; }
   // The stored state, from which copies of this box are made.
@@ -83,15 +87,24 @@ class ItemBox : public win::Window {
   LRESULT OnMessage(UINT msg, WPARAM wparam, LPARAM lparam) override;
 
  private:
+  // While one lives, the parts of a shown box change without drawing; at its
+  // end the whole box is invalidated once. Windows (and Wine far more) draws
+  // at once for each change to a shown control.
+  class QuietChanges;
+
   void ResizeLayout();
+  void HideQuietly();
   void SetPartTexts();
   void UpdateMask();
+  void OnPaint();
   void Paint(HDC dc) const;
   void PaintHeader(HDC dc) const;
   LRESULT PartColours(HDC dc, HWND part) const;
 
   const Variant variant_;
   bool built_ = false;
+  int quiet_depth_ = 0;
+  bool quieted_ = false;
 
   HWND description_ = nullptr;
   HWND mask_ = nullptr;
