@@ -185,6 +185,9 @@ void ItemBox::Show(bool visible) {
 }
 
 void ItemBox::HideQuietly() {
+  // Hidden this way Windows would leave the keyboard focus inside.
+  HWND focus = GetFocus();
+  if (focus && (focus == hwnd() || IsChild(hwnd(), focus))) SetFocus(GetParent(hwnd()));
   RECT place;
   GetWindowRect(hwnd(), &place);
   HWND parent = GetParent(hwnd());

@@ -16,6 +16,8 @@ class XPContainer : public ItemBox {
   // A box with the values of a new instance, hidden, at `place` (the parent's
   // client pixels). Null when Windows refuses; nothing is left behind then.
   static std::unique_ptr<XPContainer> Create(HWND parent, const RECT& place);
+  // A box made from a stored state (its design values), with an empty
+  // description.
   static std::unique_ptr<XPContainer> CreateFrom(const ItemBoxState& state, HWND parent,
                                                  const RECT& place);
 

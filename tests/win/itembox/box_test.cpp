@@ -312,6 +312,10 @@ TEST_F(ItemBoxTest, TabMovesFromBoxToBoxThroughTheButtons) {
     EXPECT_TRUE(IsDialogMessageW(host_, &tab));
     EXPECT_EQ(GetFocus(), expected);
   }
+  // Hiding a box, as a change of tab does, takes the focus out of it.
+  first->Show(false);
+  EXPECT_FALSE(IsWindowVisible(first->hwnd()));
+  EXPECT_EQ(GetFocus(), host_);
 }
 
 }  // namespace

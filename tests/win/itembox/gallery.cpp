@@ -70,8 +70,8 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR command_line, int) {
   auto plain = XPC::Create(host.hwnd(), Cell(0, 0));
   plain->Show();
   plain->SetCaption(L"Juegos (tema 0)");
-  plain->SetInfo(L"Imagen PNG con transparencia:\r\nla mitad derecha deja ver el fondo.");
-  plain->LoadPicture(itembox_test::Fixture(L"half.png"));
+  plain->SetInfo(L"Imagen PNG de 64 px con transparencia,\r\nreducida a 48 px.");
+  plain->LoadPicture(itembox_test::Fixture(L"disc.png"));
   boxes.push_back(std::move(plain));
 
   const itembox::ItemBoxState templ = itembox::LauncherTemplateState();
