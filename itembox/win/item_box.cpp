@@ -77,6 +77,12 @@ ItemBox::ItemBox(Variant variant, const ItemBoxProperties& props)
   description_text_ = GetSysColor(COLOR_WINDOWTEXT);
 }
 
+ItemBox::Batch::Batch(ItemBox& box) : box_(box) { ++box_.batch_depth_; }
+
+ItemBox::Batch::~Batch() {
+  if (--box_.batch_depth_ == 0 && box_.redraw_pending_) box_.Redraw();
+}
+
 ItemBox::~ItemBox() {
   if (hwnd() && IsWindowVisible(hwnd())) HideQuietly();
 }
@@ -245,6 +251,11 @@ void ItemBox::UpdateMask() {
 
 void ItemBox::Redraw() {
   if (!built_) return;
+  if (batch_depth_ > 0) {
+    redraw_pending_ = true;
+    return;
+  }
+  redraw_pending_ = false;
   QuietChanges quiet(*this);
   RECT client;
   GetClientRect(hwnd(), &client);

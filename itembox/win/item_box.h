@@ -25,6 +25,20 @@ class ItemBox : public win::Window {
  public:
   ~ItemBox() override;
 
+  // Holds the box's redraws while it lives and redraws once at its end, so
+  // that setting many properties in a row (as filling a new box does) costs
+  // one redraw. Until then the parts show their earlier texts and places.
+  class Batch {
+   public:
+    explicit Batch(ItemBox& box);
+    Batch(const Batch&) = delete;
+    Batch& operator=(const Batch&) = delete;
+    ~Batch();
+
+   private:
+    ItemBox& box_;
+  };
+
   Variant variant() const { return variant_; }
   const ItemBoxProperties& Properties() const { return props_; }
   // The stored state, from which copies of this box are made.
@@ -105,6 +119,8 @@ class ItemBox : public win::Window {
   bool built_ = false;
   int quiet_depth_ = 0;
   bool quieted_ = false;
+  int batch_depth_ = 0;
+  bool redraw_pending_ = false;
 
   HWND description_ = nullptr;
   HWND mask_ = nullptr;

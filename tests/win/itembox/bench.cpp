@@ -6,8 +6,8 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -82,7 +82,9 @@ Times Buttons(HWND host) {
   return {built - start, Now() - built};
 }
 
-void Fill(XPC& box, int i, const std::wstring& image) {
+void Fill(XPC& box, int i, const std::wstring& image, bool batched) {
+  std::optional<itembox::ItemBox::Batch> batch;
+  if (batched) batch.emplace(box);
   box.SetCaption(L"Programa n\u00famero " + std::to_wstring(i));
   box.SetEXE1(L"D:\\\\Programas\\setup" + std::to_wstring(i) + L".exe");
   box.SetParam1(L"/S");
@@ -96,7 +98,8 @@ void Fill(XPC& box, int i, const std::wstring& image) {
   if (!image.empty()) box.LoadPicture(image);
 }
 
-Times Boxes(HWND host, const itembox::ItemBoxState& state, const std::wstring& image) {
+Times Boxes(HWND host, const itembox::ItemBoxState& state, const std::wstring& image,
+            bool batched) {
   Panel panel(host);
   itembox_test::Pump();
   std::vector<std::unique_ptr<XPC>> boxes;
@@ -105,7 +108,7 @@ Times Boxes(HWND host, const itembox::ItemBoxState& state, const std::wstring& i
     auto box = XPC::CreateFrom(state, panel.hwnd(), Place(i));
     if (!box) break;
     box->Show();
-    Fill(*box, i, image);
+    Fill(*box, i, image, batched);
     boxes.push_back(std::move(box));
   }
   const double built = Now();
@@ -115,24 +118,23 @@ Times Boxes(HWND host, const itembox::ItemBoxState& state, const std::wstring& i
   return times;
 }
 
-struct Medians {
-  double build, paint;
-};
-
-Medians Measure(const std::function<Times()>& run) {
-  run();  // warm-up: classes, fonts, the imaging library
-  std::vector<double> build, paint;
-  for (int i = 0; i < kRepetitions; ++i) {
-    const Times t = run();
+// The three measurements take turns in every repetition, so that whatever
+// else the machine does weighs on all of them alike; ratios are taken per
+// repetition.
+struct Result {
+  std::vector<double> build, paint, build_ratio, paint_ratio;
+  void Add(const Times& t, const Times& base) {
     build.push_back(t.build);
     paint.push_back(t.paint);
+    build_ratio.push_back(t.build / base.build);
+    paint_ratio.push_back(t.paint / base.paint);
   }
-  return {Median(build), Median(paint)};
-}
+};
 
-void Report(const char* what, const Medians& m, const Medians& base) {
+void Report(const char* what, const Result& r) {
   std::printf("  %-34s %8.1f us/box  (x%5.1f)   paint %7.2f ms/tab (x%5.1f)\n", what,
-              m.build / kTab * 1e6, m.build / base.build, m.paint * 1e3, m.paint / base.paint);
+              Median(r.build) / kTab * 1e6, Median(r.build_ratio), Median(r.paint) * 1e3,
+              Median(r.paint_ratio));
 }
 
 // Builds kMany boxes into one panel; the cost of the first and last hundred
@@ -148,7 +150,7 @@ void Many(HWND host, const itembox::ItemBoxState& state) {
     auto box = XPC::CreateFrom(state, panel.hwnd(), Place(i % kTab));
     if (!box) break;
     box->Show();
-    Fill(*box, i, L"");
+    Fill(*box, i, L"", true);
     each.push_back(Now() - start);
     boxes.push_back(std::move(box));
   }
@@ -178,19 +180,28 @@ int wmain() {
   const itembox::ItemBoxState state = itembox::LauncherTemplateState();
   const std::wstring image = itembox_test::Fixture(L"half.png");
 
-  const Medians base = Measure([&] { return Buttons(host.hwnd()); });
-  const Medians plain = Measure([&] { return Boxes(host.hwnd(), state, L""); });
-  const Medians pictured = Measure([&] { return Boxes(host.hwnd(), state, image); });
+  // Warm-up: classes, fonts, the imaging library.
+  Buttons(host.hwnd());
+  Boxes(host.hwnd(), state, image, true);
+  Result base, one_by_one, batched, pictured;
+  for (int i = 0; i < kRepetitions; ++i) {
+    const Times b = Buttons(host.hwnd());
+    base.Add(b, b);
+    one_by_one.Add(Boxes(host.hwnd(), state, L"", false), b);
+    batched.Add(Boxes(host.hwnd(), state, L"", true), b);
+    pictured.Add(Boxes(host.hwnd(), state, image, true), b);
+  }
 
   std::printf("item box: a tab of %d items, median of %d runs, Wine\n", kTab, kRepetitions);
   std::printf("  %-34s %8.1f us/box  (baseline)  paint %7.2f ms/tab\n", "plain BUTTON per box",
-              base.build / kTab * 1e6, base.paint * 1e3);
-  Report("item box, copied, shown, filled", plain, base);
-  Report("  ... and a PNG image loaded", pictured, base);
+              Median(base.build) / kTab * 1e6, Median(base.paint) * 1e3);
+  Report("item box: copy, show, ten setters", one_by_one);
+  Report("  ... setters in one batch", batched);
+  Report("  ... batch and a PNG image", pictured);
   std::printf(
       "  a tab of %d boxes with images: %.1f ms to build, %.1f ms to paint "
       "(a 60 Hz frame is 16.7 ms)\n",
-      kTab, pictured.build * 1e3, pictured.paint * 1e3);
+      kTab, Median(pictured.build) * 1e3, Median(pictured.paint) * 1e3);
   Many(host.hwnd(), state);
   return 0;
 }

@@ -102,6 +102,24 @@ TEST_F(ItemBoxTest, PropertyChangesMoveHideAndRelabelTheButtons) {
   EXPECT_GT(box->TitleRect().width, title_width);
 }
 
+TEST_F(ItemBoxTest, ABatchAppliesItsChangesOnceAtItsEnd) {
+  auto box = TemplateCopy();
+  ASSERT_TRUE(box);
+  box->Show();
+  {
+    itembox::ItemBox::Batch batch(*box);
+    box->SetBtnSecEna(1);
+    box->SetBtnGoCaption(L" Ir ");
+    box->SetInfo(L"1\r\n2\r\n3\r\n4\r\n5\r\n6");
+    EXPECT_TRUE(Shown(box->SecButton()));
+    EXPECT_EQ(itembox_test::WindowText(box->Description()), L"");
+  }
+  EXPECT_FALSE(Shown(box->SecButton()));
+  EXPECT_EQ(PlaceOf(box->GoButton()), (Rect{283, 98, 28, 21}));
+  EXPECT_EQ(itembox_test::WindowText(box->GoButton()), L" Ir ");
+  EXPECT_FALSE(Shown(box->Mask()));
+}
+
 TEST_F(ItemBoxTest, ResizingPlacesThePartsAgain) {
   auto box = TemplateCopy();
   ASSERT_TRUE(box);
