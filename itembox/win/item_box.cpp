@@ -178,7 +178,8 @@ void ItemBox::SetEXE2(const std::wstring& value) { props_.EXE2 = value; }
 // Showing and hiding tell Windows not to draw at once and invalidate instead:
 // with a panel of many boxes, drawing at each change is what costs most.
 void ItemBox::Show(bool visible) {
-  if ((IsWindowVisible(hwnd()) != FALSE) == visible) return;
+  const bool shown = (GetWindowLongW(hwnd(), GWL_STYLE) & WS_VISIBLE) != 0;
+  if (shown == visible) return;
   if (!visible) {
     HideQuietly();
     return;
