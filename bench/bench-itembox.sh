@@ -1,0 +1,17 @@
+#!/usr/bin/env bash
+# The cost of one item box under Wine, against one plain push button per box
+# measured in the same run. Needs BUILD_DIR with the Windows build, and Wine
+# ready (WINEPREFIX, DISPLAY), as ./build.sh bench provides.
+set -euo pipefail
+: "${BUILD_DIR:?BUILD_DIR must name the build folder}"
+: "${WINEPREFIX:?WINEPREFIX must be set (run through ./build.sh bench)}"
+: "${DISPLAY:?DISPLAY must be set (run through ./build.sh bench)}"
+exe=$BUILD_DIR/win/tests/win/itembox/itembox_bench.exe
+if [ ! -f "$exe" ]; then
+  echo "bench-itembox: $exe is missing; build the Windows tree first" >&2
+  exit 1
+fi
+out=$BUILD_DIR/bench-itembox.txt
+# Output through a file: Wine's helpers would hold a pipe open.
+(cd "$(dirname "$exe")" && timeout 600 wine "$exe" >"$out" 2>&1 </dev/null)
+cat "$out"

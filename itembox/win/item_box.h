@@ -1,0 +1,157 @@
+// ItemBox: what the launcher's `XPC` and the creator's `XPContainer` share.
+// Only the parts that must be real controls are child windows (description,
+// scroll-bar mask, two buttons); the header with its title, the image area and
+// the outline are painted by the box from its state on every repaint.
+#pragma once
+
+#include <windows.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "itembox/layout.h"
+#include "itembox/properties.h"
+#include "itembox/rules.h"
+#include "itembox/stored_state.h"
+#include "win32/alpha_image.h"
+#include "win32/window.h"
+
+namespace itembox {
+
+inline RECT ToRect(const Rect& r) { return {r.left, r.top, r.right(), r.bottom()}; }
+
+class ItemBox : public win::Window {
+ public:
+  ~ItemBox() override;
+
+  // Holds the box's redraws while it lives and redraws once at its end, so
+  // that setting many properties in a row (as filling a new box does) costs
+  // one redraw. Until then the parts show their earlier texts and places.
+  class Batch {
+   public:
+    explicit Batch(ItemBox& box);
+    Batch(const Batch&) = delete;
+    Batch& operator=(const Batch&) = delete;
+    ~Batch();
+
+   private:
+    ItemBox& box_;
+  };
+
+  Variant variant() const { return variant_; }
+  const ItemBoxProperties& Properties() const { return props_; }
+  // The stored state, from which copies of this box are made.
+  ItemBoxState State() const { return SaveState(props_, variant_); }
+
+  // Each setter stores the value and redraws as the property asks.
+  void SetHeaderLightColor(Colour value);
+  void SetHeaderDarkColor(Colour value);
+  void SetBorderColor(Colour value);
+  void SetTextColor(Colour value);
+  void SetCaption(const std::wstring& value);
+  void SetStyle(std::int32_t value);
+  void SetTheme(std::int32_t value);  // assigns the theme's colours
+  void SetBtnSecEna(std::int32_t value);
+  void SetBtnGoCaption(const std::wstring& value);
+  void SetBtnSecCaption(const std::wstring& value);
+  void SetInfo(const std::wstring& value);
+  void SetEXE1(const std::wstring& value);  // stored only
+  void SetEXE2(const std::wstring& value);  // stored only
+
+  // Showing runs the resize layout (and so a redraw); so does every size change.
+  void Show(bool visible = true);
+  // `place` in the parent's client pixels.
+  void Move(const RECT& place);
+
+  // What the box paints itself, in its client pixels.
+  bool HeaderShown() const { return header_shown_; }
+  Rect HeaderRect() const { return header_; }
+  Rect TitleRect() const;
+  Rect ImageRect() const { return image_; }
+  ImagePart ShownImagePart() const { return image_part_; }
+
+  // The parts that are windows.
+  HWND Description() const { return description_; }
+  HWND Mask() const { return mask_; }
+  HWND GoButton() const { return go_; }
+  HWND SecButton() const { return sec_; }
+
+ protected:
+  ItemBox(Variant variant, const ItemBoxProperties& props);
+  // Creates the box, hidden, with its parts. On failure nothing is left behind
+  // and false is returned.
+  bool Build(HWND parent, const RECT& place);
+
+  void Redraw();
+  void InvalidateImage();
+  void ShowImagePart(ImagePart part);
+  // Shows the message of a failed step of `routine` (kRoutineLoadPicture...).
+  void ReportStepFailure(const wchar_t* routine, int step, DWORD error);
+  HWND Owner() const;
+
+  ItemBoxProperties props_;
+  win::AlphaImage picture_;      // `PictImage`'s persistent drawing
+  win::AlphaImage alpha_image_;  // `aicAlphaImage1`
+
+  virtual void OnGoClicked() = 0;
+  virtual void OnSecClicked() = 0;
+  virtual void OnImageDoubleClicked() {}
+
+  LRESULT OnMessage(UINT msg, WPARAM wparam, LPARAM lparam) override;
+
+ private:
+  // While one lives, the parts of a shown box change without drawing; at its
+  // end the whole box is invalidated once. Windows (and Wine far more) draws
+  // at once for each change to a shown control.
+  class QuietChanges;
+
+  void ResizeLayout();
+  void HideQuietly();
+  void SetPartTexts();
+  void UpdateMask();
+  void OnPaint();
+  void Paint(HDC dc) const;
+  void PaintHeader(HDC dc) const;
+  LRESULT PartColours(HDC dc, HWND part) const;
+
+  const Variant variant_;
+  bool built_ = false;
+  int quiet_depth_ = 0;
+  bool quieted_ = false;
+  int batch_depth_ = 0;
+  bool redraw_pending_ = false;
+
+  HWND description_ = nullptr;
+  HWND mask_ = nullptr;
+  HWND go_ = nullptr;
+  HWND sec_ = nullptr;
+  Rect go_place_;
+  Rect sec_place_;
+  // What the parts show, so that a redraw touches only what changed.
+  std::wstring go_text_;
+  std::wstring sec_text_;
+  std::wstring shown_info_;
+
+  // Painted parts and their colours (COLORREF).
+  bool header_shown_ = true;
+  Rect header_;
+  std::vector<COLORREF> header_lines_;
+  std::wstring title_;
+  SIZE title_size_ = {0, 0};
+  int title_top_ = 0;
+  COLORREF title_colour_ = RGB(255, 255, 255);
+  Rect image_;
+  ImagePart image_part_ = ImagePart::kPicture;
+  std::vector<COLORREF> body_lines_;
+  COLORREF box_back_;
+  COLORREF description_back_;
+  COLORREF image_back_;
+  COLORREF mask_back_;
+  COLORREF description_text_;
+  bool border_shown_ = false;
+  Rect border_;
+  COLORREF border_colour_ = 0;
+};
+
+}  // namespace itembox

@@ -1,0 +1,88 @@
+// Painting the parts that the item box draws itself, from its state.
+#include "itembox/win/item_box.h"
+#include "itembox/win/shared_gdi.h"
+
+namespace itembox {
+
+namespace {
+
+void Fill(HDC dc, int left, int top, int width, int height, COLORREF colour) {
+  const RECT area = {left, top, left + width, top + height};
+  SetBkColor(dc, colour);
+  ExtTextOutW(dc, 0, 0, ETO_OPAQUE, &area, nullptr, 0, nullptr);
+}
+
+}  // namespace
+
+void ItemBox::OnPaint() {
+  PAINTSTRUCT ps;
+  HDC dc = BeginPaint(hwnd(), &ps);
+  RECT client;
+  GetClientRect(hwnd(), &client);
+  // Painted off the screen first, so the box never flickers through its layers.
+  if (HDC back = BackBuffer(client.right, client.bottom)) {
+    Paint(back);
+    BitBlt(dc, ps.rcPaint.left, ps.rcPaint.top, ps.rcPaint.right - ps.rcPaint.left,
+           ps.rcPaint.bottom - ps.rcPaint.top, back, ps.rcPaint.left, ps.rcPaint.top, SRCCOPY);
+  } else {
+    Paint(dc);
+  }
+  EndPaint(hwnd(), &ps);
+}
+
+void ItemBox::Paint(HDC dc) const {
+  RECT client;
+  GetClientRect(hwnd(), &client);
+  const int saved = SaveDC(dc);
+  Fill(dc, 0, 0, client.right, client.bottom, box_back_);
+  for (std::size_t y = 0; y < body_lines_.size(); ++y) {
+    Fill(dc, 0, static_cast<int>(y), client.right, 1, body_lines_[y]);
+  }
+  if (header_shown_) PaintHeader(dc);
+  if (image_part_ == ImagePart::kPicture) {
+    Fill(dc, image_.left, image_.top, image_.width, image_.height, image_back_);
+    picture_.Draw(dc, image_.left, image_.top);
+  } else {
+    alpha_image_.Draw(dc, image_.left, image_.top);
+  }
+  if (border_shown_ && border_.width > 0 && border_.height > 0) {
+    Fill(dc, border_.left, border_.top, border_.width, 1, border_colour_);
+    Fill(dc, border_.left, border_.bottom() - 1, border_.width, 1, border_colour_);
+    Fill(dc, border_.left, border_.top, 1, border_.height, border_colour_);
+    Fill(dc, border_.right() - 1, border_.top, 1, border_.height, border_colour_);
+  }
+  RestoreDC(dc, saved);
+}
+
+void ItemBox::PaintHeader(HDC dc) const {
+  const int saved = SaveDC(dc);
+  IntersectClipRect(dc, header_.left, header_.top, header_.right(), header_.bottom());
+  if (header_lines_.empty()) {
+    // A header never painted shows a picture box's own colour.
+    Fill(dc, header_.left, header_.top, header_.width, header_.height, GetSysColor(COLOR_BTNFACE));
+  }
+  for (std::size_t y = 0; y < header_lines_.size(); ++y) {
+    Fill(dc, header_.left, header_.top + static_cast<int>(y), header_.width, 1, header_lines_[y]);
+  }
+  SetBkMode(dc, TRANSPARENT);
+  ::SetTextColor(dc, title_colour_);
+  SelectObject(dc, TitleFont());
+  RECT title = ToRect(TitleRect());
+  DrawTextW(dc, title_.c_str(), -1, &title, DT_NOPREFIX | DT_LEFT | DT_TOP | DT_NOCLIP);
+  RestoreDC(dc, saved);
+}
+
+LRESULT ItemBox::PartColours(HDC dc, HWND part) const {
+  COLORREF back = box_back_;
+  if (part == description_) {
+    back = description_back_;
+    ::SetTextColor(dc, description_text_);
+  } else if (part == mask_) {
+    back = mask_back_;
+  }
+  SetBkColor(dc, back);
+  SetDCBrushColor(dc, back);
+  return reinterpret_cast<LRESULT>(GetStockObject(DC_BRUSH));
+}
+
+}  // namespace itembox

@@ -1,0 +1,23 @@
+// GDI objects that every item box of the process shares: made on first use,
+// kept until the process ends.
+#pragma once
+
+#include <windows.h>
+
+#include <string>
+
+namespace itembox {
+
+// "Tahoma" 8.25 pt: buttons and description.
+HFONT ControlFont();
+// "Tahoma" 8.25 pt bold, character set 238: the title.
+HFONT TitleFont();
+
+// Size of `text` in the title font, as a label that sizes itself to its text.
+SIZE MeasureTitle(const std::wstring& text);
+
+// An off-screen surface of at least width × height to paint a box into before
+// it goes to the screen in one piece; null when GDI cannot give one.
+HDC BackBuffer(int width, int height);
+
+}  // namespace itembox

@@ -1,0 +1,45 @@
+// XPC: the launcher's item box. The menu builder keeps a hidden template box,
+// makes one copy of it per item and fills it; its buttons start the item's
+// targets.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "itembox/win/item_box.h"
+
+namespace itembox {
+
+class XPC : public ItemBox {
+  struct Key {};
+
+ public:
+  // A box with the values of a new instance, hidden, at `place` (the parent's
+  // client pixels). Null when Windows refuses; nothing is left behind then.
+  static std::unique_ptr<XPC> Create(HWND parent, const RECT& place);
+  // A copy of a template box: every value of its stored state, an empty
+  // description. Hidden; null, with nothing left behind, when Windows refuses.
+  static std::unique_ptr<XPC> CreateFrom(const ItemBoxState& template_state, HWND parent,
+                                         const RECT& place);
+
+  XPC(Key, const ItemBoxProperties& props);
+
+  void SetParam1(const std::wstring& value) { props_.Param1 = value; }
+  void SetParam2(const std::wstring& value) { props_.Param2 = value; }
+  void SetMinimized1(bool value) { props_.Minimized1 = value; }
+  void SetMinimized2(bool value) { props_.Minimized2 = value; }
+
+  // Shows the item's image: the file itself for ".png", ".gif", ".jpg", ".bmp"
+  // and ".ico" (exactly these, letter case included), else the icon Windows
+  // associates with it. `path` is a full path.
+  void LoadPicture(const std::wstring& path);
+
+ protected:
+  void OnGoClicked() override;
+  void OnSecClicked() override;
+
+ private:
+  void otherIcon(const std::wstring& path);
+};
+
+}  // namespace itembox

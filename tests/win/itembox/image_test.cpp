@@ -1,0 +1,175 @@
+// Images in the item box: files the image view decodes, and the icons of other
+// files, as they reach the screen.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "itembox/win/messages.h"
+#include "itembox/win/xp_container.h"
+#include "itembox/win/xpc.h"
+#include "support.h"
+
+namespace {
+
+using itembox::ImagePart;
+using itembox::XPC;
+using itembox_test::Fixture;
+using itembox_test::PixelAt;
+using itembox_test::Pump;
+
+constexpr COLORREF kGreen = RGB(0, 255, 0);
+constexpr COLORREF kRed = RGB(255, 0, 0);
+constexpr COLORREF kBlue = RGB(0, 0, 255);
+constexpr COLORREF kLime = RGB(0, 255, 0);
+constexpr COLORREF kBody = RGB(0x40, 0x20, 0x60);  // 0x602040 as a box colour
+
+// Close enough for a JPEG.
+::testing::AssertionResult Near(COLORREF got, COLORREF want) {
+  auto off = [](int a, int b) { return std::abs(a - b) > 24; };
+  if (off(GetRValue(got), GetRValue(want)) || off(GetGValue(got), GetGValue(want)) ||
+      off(GetBValue(got), GetBValue(want))) {
+    return ::testing::AssertionFailure() << std::hex << "got 0x" << got << ", want 0x" << want;
+  }
+  return ::testing::AssertionSuccess();
+}
+
+class ImageTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    box_ = XPC::Create(host_, {10, 10, 331, 139});
+    ASSERT_TRUE(box_);
+    box_->Show();
+    box_->SetHeaderDarkColor(0x602040);
+    messages_.clear();
+    itembox::SetMessageHandler(
+        [this](HWND, const std::wstring& text) { messages_.push_back(text); });
+  }
+  void TearDown() override { itembox::SetMessageHandler(nullptr); }
+
+  // The colour at (x, y) of the image area.
+  COLORREF Image(int x, int y) {
+    Pump();
+    return PixelAt(box_->hwnd(), box_->ImageRect().left + x, box_->ImageRect().top + y);
+  }
+
+  std::wstring Recorder() const { return itembox_test::ProgramFolder() + L"arg_recorder.exe"; }
+
+  HWND host_ = itembox_test::SharedHost();
+  std::unique_ptr<XPC> box_;
+  std::vector<std::wstring> messages_;
+};
+
+TEST_F(ImageTest, EachFormatShowsScaledCentredAndWithItsTransparency) {
+  // Each fixture is twice as wide as high, its left half red, its right half
+  // transparent or blue; the icon file also holds a 16 px frame in blue.
+  const struct {
+    const wchar_t* file;
+    COLORREF right_half;
+    bool full_height;
+  } cases[] = {
+      {L"half.png", kBody, false}, {L"half.gif", kBody, false}, {L"half.jpg", kBlue, false},
+      {L"half.bmp", kBlue, false}, {L"half.ico", kBody, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::PrintToString(std::wstring(c.file)));
+    box_->LoadPicture(Fixture(c.file));
+    EXPECT_EQ(box_->ShownImagePart(), ImagePart::kAlphaImage);
+    EXPECT_TRUE(Near(Image(8, 24), kRed));
+    EXPECT_TRUE(Near(Image(40, 24), c.right_half));
+    // A 32 x 16 image becomes 48 x 24, with the body above and below it.
+    EXPECT_TRUE(Near(Image(8, 4), c.full_height ? kRed : kBody));
+    EXPECT_TRUE(Near(Image(8, 44), c.full_height ? kRed : kBody));
+  }
+  EXPECT_TRUE(messages_.empty());
+}
+
+TEST_F(ImageTest, OtherFilesShowTheirIconStretchedAndKeptAcrossRepaints) {
+  box_->LoadPicture(Recorder());  // its icon: 32 px, left half green
+  EXPECT_EQ(box_->ShownImagePart(), ImagePart::kPicture);
+  EXPECT_TRUE(Near(Image(8, 40), kLime));
+  EXPECT_TRUE(Near(Image(40, 40), kBody));
+  InvalidateRect(box_->hwnd(), nullptr, TRUE);
+  EXPECT_TRUE(Near(Image(8, 40), kLime));
+
+  // Back and forth between the two parts.
+  box_->LoadPicture(Fixture(L"half.png"));
+  EXPECT_TRUE(Near(Image(8, 4), kBody));
+  box_->LoadPicture(Recorder());
+  EXPECT_TRUE(Near(Image(8, 4), kLime));
+  EXPECT_TRUE(messages_.empty());
+}
+
+TEST_F(ImageTest, AnUpperCaseExtensionTakesTheIconPath) {
+  wchar_t temp[MAX_PATH];
+  GetTempPathW(MAX_PATH, temp);
+  const std::wstring upper = std::wstring(temp) + L"itembox-half.PNG";
+  ASSERT_TRUE(CopyFileW(Fixture(L"half.png").c_str(), upper.c_str(), FALSE));
+  box_->LoadPicture(upper);
+  EXPECT_EQ(box_->ShownImagePart(), ImagePart::kPicture);
+  // Not decoded as an image: no red where the image would have it.
+  EXPECT_FALSE(Near(Image(8, 24), kRed));
+  EXPECT_TRUE(messages_.empty());
+  DeleteFileW(upper.c_str());
+}
+
+TEST_F(ImageTest, TheCreatorDrawsTheTargetsIconInItsOwnSize) {
+  auto box = itembox::XPContainer::Create(host_, {10, 10, 331, 139});
+  ASSERT_TRUE(box);
+  box->Show();
+  box->SetEXE1(Recorder());
+  box->Icon();
+  Pump();
+  const itembox::Rect area = box->ImageRect();
+  auto at = [&](int x, int y) { return PixelAt(box->hwnd(), area.left + x, area.top + y); };
+  EXPECT_TRUE(Near(at(8, 8), kLime));
+  EXPECT_TRUE(Near(at(8, 40), RGB(0xA7, 0xC5, 0xED)));  // below the 32 px icon
+  EXPECT_TRUE(Near(at(24, 8), RGB(0xA7, 0xC5, 0xED)));  // its clear half
+}
+
+// Holds every GDI handle the process can still get, then lets go of a few.
+class GdiShortage {
+ public:
+  GdiShortage() {
+    for (;;) {
+      HPEN pen = CreatePen(PS_SOLID, 1, RGB(1, 2, 3));
+      if (!pen) break;
+      pens_.push_back(pen);
+    }
+  }
+  ~GdiShortage() {
+    for (HPEN pen : pens_) DeleteObject(pen);
+  }
+  bool Release() {
+    if (pens_.empty()) return false;
+    DeleteObject(pens_.back());
+    pens_.pop_back();
+    return true;
+  }
+
+ private:
+  std::vector<HPEN> pens_;
+};
+
+TEST_F(ImageTest, AStepThatFailsShowsItsMessageAndTheRoutineGoesOn) {
+  // With GDI nearly exhausted the icon can be had but not drawn. Free one
+  // handle at a time until that happens.
+  Pump();
+  {
+    GdiShortage shortage;
+    for (int freed = 0; freed < 40 && messages_.empty(); ++freed) {
+      shortage.Release();
+      box_->LoadPicture(Recorder());
+    }
+  }
+  ASSERT_EQ(messages_.size(), 1u);
+  const std::wstring tail = L"\r\n8\r\nFuncion otherIcon\r\nEn la linea : 5";
+  ASSERT_GT(messages_[0].size(), tail.size());
+  EXPECT_EQ(messages_[0].substr(messages_[0].size() - tail.size()), tail);
+  EXPECT_EQ(messages_[0].find(L"\r\n"), messages_[0].size() - tail.size());  // one description line
+  EXPECT_EQ(box_->ShownImagePart(), ImagePart::kPicture);
+}
+
+}  // namespace

@@ -1,0 +1,288 @@
+#include "win32/alpha_image.h"
+
+// GDI+ needs the COM types that WIN32_LEAN_AND_MEAN leaves out.
+// clang-format off
+#include <objidl.h>
+#include <propidl.h>
+#include <gdiplus.h>
+// clang-format on
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <utility>
+
+#include "win32/handles.h"
+
+namespace win {
+
+namespace gp = Gdiplus::DllExports;
+
+namespace {
+
+class Imaging {
+ public:
+  Imaging() {
+    Gdiplus::GdiplusStartupInput input;
+    started_ = Gdiplus::GdiplusStartup(&token_, &input, nullptr) == Gdiplus::Ok;
+  }
+  Imaging(const Imaging&) = delete;
+  Imaging& operator=(const Imaging&) = delete;
+  ~Imaging() {
+    if (started_) Gdiplus::GdiplusShutdown(token_);
+  }
+  bool started() const { return started_; }
+
+ private:
+  ULONG_PTR token_ = 0;
+  bool started_ = false;
+};
+
+template <typename T, void (*Free)(T*)>
+class GpOwned {
+ public:
+  GpOwned() = default;
+  GpOwned(const GpOwned&) = delete;
+  GpOwned& operator=(const GpOwned&) = delete;
+  ~GpOwned() {
+    if (p_) Free(p_);
+  }
+  T* get() const { return p_; }
+  T** put() { return &p_; }
+
+ private:
+  T* p_ = nullptr;
+};
+
+void FreeBitmap(Gdiplus::GpBitmap* p) { gp::GdipDisposeImage(p); }
+void FreeGraphics(Gdiplus::GpGraphics* p) { gp::GdipDeleteGraphics(p); }
+void FreeAttributes(Gdiplus::GpImageAttributes* p) { gp::GdipDisposeImageAttributes(p); }
+using GpBitmapPtr = GpOwned<Gdiplus::GpBitmap, FreeBitmap>;
+using GpGraphicsPtr = GpOwned<Gdiplus::GpGraphics, FreeGraphics>;
+using GpAttributesPtr = GpOwned<Gdiplus::GpImageAttributes, FreeAttributes>;
+
+// FrameDimensionPage: the images of a multi-image file such as an icon.
+const GUID kFrameDimensionPage = {
+    0x7462dc86, 0x6180, 0x4c7e, {0x8e, 0x3f, 0xee, 0x73, 0x33, 0xa7, 0xa4, 0x83}};
+
+void SelectClosestFrame(Gdiplus::GpBitmap* image, int width, int height) {
+  UINT frames = 0;
+  if (gp::GdipImageGetFrameCount(image, &kFrameDimensionPage, &frames) != Gdiplus::Ok ||
+      frames < 2) {
+    return;
+  }
+  UINT best = 0;
+  long best_distance = -1;
+  for (UINT i = 0; i < frames; ++i) {
+    UINT w = 0, h = 0;
+    if (gp::GdipImageSelectActiveFrame(image, &kFrameDimensionPage, i) != Gdiplus::Ok) continue;
+    gp::GdipGetImageWidth(image, &w);
+    gp::GdipGetImageHeight(image, &h);
+    const long distance =
+        std::labs(static_cast<long>(w) - width) + std::labs(static_cast<long>(h) - height);
+    if (best_distance < 0 || distance < best_distance) {
+      best = i;
+      best_distance = distance;
+    }
+  }
+  gp::GdipImageSelectActiveFrame(image, &kFrameDimensionPage, best);
+}
+
+// The largest rectangle of the source's proportions inside width × height,
+// centred.
+RECT FitCentred(UINT source_width, UINT source_height, int width, int height) {
+  long long w = width, h = height;
+  if (static_cast<long long>(source_width) * height >
+      static_cast<long long>(source_height) * width) {
+    h = std::max<long long>(1, (static_cast<long long>(source_height) * width * 2 + source_width) /
+                                   (2LL * source_width));
+  } else {
+    w = std::max<long long>(1, (static_cast<long long>(source_width) * height * 2 + source_height) /
+                                   (2LL * source_height));
+  }
+  const long left = static_cast<long>((width - w) / 2);
+  const long top = static_cast<long>((height - h) / 2);
+  return {left, top, left + static_cast<long>(w), top + static_cast<long>(h)};
+}
+
+// A 32-bit top-down DIB section selected into its own memory DC.
+class Surface {
+ public:
+  Surface() = default;
+  Surface(const Surface&) = delete;
+  Surface& operator=(const Surface&) = delete;
+  bool Make(int width, int height) {
+    BITMAPINFO info = {};
+    info.bmiHeader.biSize = sizeof(info.bmiHeader);
+    info.bmiHeader.biWidth = width;
+    info.bmiHeader.biHeight = -height;
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    info.bmiHeader.biCompression = BI_RGB;
+    dc_.reset(CreateCompatibleDC(nullptr));
+    if (!dc_) return false;
+    bitmap_.reset(CreateDIBSection(dc_.get(), &info, DIB_RGB_COLORS, &bits_, nullptr, 0));
+    if (!bitmap_) return false;
+    selection_ = SelectObject(dc_.get(), bitmap_.get());
+    width_ = width;
+    height_ = height;
+    return true;
+  }
+  ~Surface() {
+    if (dc_ && selection_) SelectObject(dc_.get(), selection_);
+  }
+  HDC dc() const { return dc_.get(); }
+  std::uint32_t* bits() const { return static_cast<std::uint32_t*>(bits_); }
+  int width() const { return width_; }
+  int height() const { return height_; }
+  void Fill(std::uint32_t value) {
+    GdiFlush();
+    std::fill(bits(), bits() + static_cast<std::size_t>(width_) * height_, value);
+  }
+
+ private:
+  OwnedMemoryDc dc_;
+  OwnedBitmap bitmap_;
+  HGDIOBJ selection_ = nullptr;
+  void* bits_ = nullptr;
+  int width_ = 0;
+  int height_ = 0;
+};
+
+std::uint32_t Channel(std::uint32_t pixel, int shift) { return (pixel >> shift) & 0xFF; }
+
+// The pixel an icon gives over black and over white tells its colour and how
+// much of the background it lets through, whatever kind of icon it is.
+std::uint32_t FromBlackAndWhite(std::uint32_t over_black, std::uint32_t over_white) {
+  std::uint32_t through = 0;
+  for (int shift : {0, 8, 16}) {
+    const std::uint32_t b = Channel(over_black, shift);
+    const std::uint32_t w = Channel(over_white, shift);
+    through = std::max(through, w > b ? w - b : 0u);
+  }
+  const std::uint32_t alpha = 255 - std::min<std::uint32_t>(through, 255);
+  std::uint32_t result = alpha << 24;
+  for (int shift : {0, 8, 16}) result |= std::min(Channel(over_black, shift), alpha) << shift;
+  return result;
+}
+
+// Premultiplied source-over.
+std::uint32_t Over(std::uint32_t top, std::uint32_t bottom) {
+  const std::uint32_t keep = 255 - (top >> 24);
+  std::uint32_t result = 0;
+  for (int shift : {0, 8, 16, 24}) {
+    const std::uint32_t value = Channel(top, shift) + (Channel(bottom, shift) * keep + 127) / 255;
+    result |= std::min<std::uint32_t>(value, 255) << shift;
+  }
+  return result;
+}
+
+// The scratch surface through which every image is blended onto a window.
+Surface* BlendSurface(int width, int height) {
+  static std::unique_ptr<Surface> surface;
+  if (!surface || surface->width() < width || surface->height() < height) {
+    auto bigger = std::make_unique<Surface>();
+    if (!bigger->Make(std::max(width, 48), std::max(height, 48))) return nullptr;
+    surface = std::move(bigger);
+  }
+  return surface.get();
+}
+
+}  // namespace
+
+bool ImagingStarted() {
+  static Imaging imaging;
+  return imaging.started();
+}
+
+bool AlphaImage::LoadImage_FromFile(const std::wstring& path, int width, int height,
+                                    int bit_depth) {
+  Clear();
+  if (bit_depth != 32 || width <= 0 || height <= 0 || !ImagingStarted()) return false;
+  GpBitmapPtr source;
+  if (gp::GdipCreateBitmapFromFile(path.c_str(), source.put()) != Gdiplus::Ok) return false;
+  SelectClosestFrame(source.get(), width, height);
+  UINT source_width = 0, source_height = 0;
+  gp::GdipGetImageWidth(source.get(), &source_width);
+  gp::GdipGetImageHeight(source.get(), &source_height);
+  if (source_width == 0 || source_height == 0) return false;
+
+  std::vector<std::uint32_t> pixels(static_cast<std::size_t>(width) * height, 0);
+  {
+    // GDI+ draws straight into our pixels.
+    GpBitmapPtr target;
+    if (gp::GdipCreateBitmapFromScan0(width, height, width * 4, PixelFormat32bppPARGB,
+                                      reinterpret_cast<BYTE*>(pixels.data()),
+                                      target.put()) != Gdiplus::Ok) {
+      return false;
+    }
+    GpGraphicsPtr graphics;
+    if (gp::GdipGetImageGraphicsContext(target.get(), graphics.put()) != Gdiplus::Ok) return false;
+    gp::GdipSetInterpolationMode(graphics.get(), Gdiplus::InterpolationModeHighQualityBicubic);
+    gp::GdipSetPixelOffsetMode(graphics.get(), Gdiplus::PixelOffsetModeHalf);
+    // Without this the scaled image fades into transparency at its edges.
+    GpAttributesPtr attributes;
+    if (gp::GdipCreateImageAttributes(attributes.put()) == Gdiplus::Ok) {
+      gp::GdipSetImageAttributesWrapMode(attributes.get(), Gdiplus::WrapModeTileFlipXY, 0, FALSE);
+    }
+    const RECT place = FitCentred(source_width, source_height, width, height);
+    if (gp::GdipDrawImageRectRectI(graphics.get(), source.get(), place.left, place.top,
+                                   place.right - place.left, place.bottom - place.top, 0, 0,
+                                   static_cast<INT>(source_width), static_cast<INT>(source_height),
+                                   Gdiplus::UnitPixel, attributes.get(), nullptr,
+                                   nullptr) != Gdiplus::Ok) {
+      return false;
+    }
+  }
+  width_ = width;
+  height_ = height;
+  pixels_ = std::move(pixels);
+  return true;
+}
+
+void AlphaImage::Reset(int width, int height) {
+  width_ = std::max(width, 0);
+  height_ = std::max(height, 0);
+  pixels_.assign(static_cast<std::size_t>(width_) * height_, 0);
+}
+
+void AlphaImage::Clear() {
+  width_ = height_ = 0;
+  pixels_.clear();
+  pixels_.shrink_to_fit();
+}
+
+bool AlphaImage::DrawIcon(HICON icon, int x, int y, int cx, int cy) {
+  if (empty()) return true;
+  Surface over_black, over_white;
+  if (!over_black.Make(width_, height_) || !over_white.Make(width_, height_)) {
+    if (GetLastError() == ERROR_SUCCESS) SetLastError(ERROR_NOT_ENOUGH_MEMORY);
+    return false;
+  }
+  over_black.Fill(0xFF000000);
+  over_white.Fill(0xFFFFFFFF);
+  DrawIconEx(over_black.dc(), x, y, icon, cx, cy, 0, nullptr, DI_NORMAL);
+  DrawIconEx(over_white.dc(), x, y, icon, cx, cy, 0, nullptr, DI_NORMAL);
+  GdiFlush();
+  for (std::size_t i = 0; i < pixels_.size(); ++i) {
+    pixels_[i] = Over(FromBlackAndWhite(over_black.bits()[i], over_white.bits()[i]), pixels_[i]);
+  }
+  return true;
+}
+
+void AlphaImage::Draw(HDC dc, int x, int y) const {
+  if (empty()) return;
+  Surface* scratch = BlendSurface(width_, height_);
+  if (!scratch) return;
+  GdiFlush();
+  for (int row = 0; row < height_; ++row) {
+    std::memcpy(scratch->bits() + static_cast<std::size_t>(row) * scratch->width(),
+                pixels_.data() + static_cast<std::size_t>(row) * width_,
+                static_cast<std::size_t>(width_) * 4);
+  }
+  BLENDFUNCTION blend = {AC_SRC_OVER, 0, 255, AC_SRC_ALPHA};
+  AlphaBlend(dc, x, y, width_, height_, scratch->dc(), 0, 0, width_, height_, blend);
+}
+
+}  // namespace win
