@@ -104,17 +104,25 @@ TEST(frmMain, DocumentsWindowNameAndTabStripBoldWin) {
   }
 }
 
-TEST(frmMain, PanelGoesOverTheTabStripsDisplayAreaAndTabClicksReachTheParts) {
+TEST(frmMain, ShownItHasTheDrivesSmallIconAndThePanelOverTheTabStrip) {
   std::vector<std::string> log;
   std::vector<Place> panel_places;
-  auto window = MakeWindow({L"t", false, {L" Uno ", L" Dos ", L" Tres "}}, &log, &panel_places);
+  auto window = MakeWindow({}, &log, &panel_places);
   ASSERT_TRUE(window->Create());
   window->Load();
+  EXPECT_EQ(SendMessageW(window->hwnd(), WM_GETICON, ICON_SMALL, 0), 0);
   window->Show();
+  EXPECT_NE(SendMessageW(window->hwnd(), WM_GETICON, ICON_SMALL, 0), 0);
   ASSERT_FALSE(panel_places.empty());
   EXPECT_EQ(panel_places.back(), (Place{10, 93, 731, 440}));
   EXPECT_EQ(window->PanelPlace(), (Place{10, 93, 731, 440}));
+}
 
+TEST(frmMain, TabClicksReachThePartsWithPreviousAndNewTab) {
+  std::vector<std::string> log;
+  auto window = MakeWindow({L"t", false, {L" Uno ", L" Dos ", L" Tres "}}, &log);
+  ASSERT_TRUE(window->Create());
+  window->Load();
   RECT r = {};
   HWND tabs = window->tab_strip().hwnd();
   ASSERT_TRUE(SendMessageW(tabs, TCM_GETITEMRECT, 2, reinterpret_cast<LPARAM>(&r)));
