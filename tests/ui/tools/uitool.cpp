@@ -1,16 +1,21 @@
 // uitool.exe: the UI test driver from the command line, for scripts.
 //
 //   uitool wait-window --class C [--title T] [--timeout MS]
-//       waits for a visible top-level window; prints its handle; exit 1 on timeout
+//       waits for a visible top-level window; prints its handle, its rectangle
+//       on the screen (left top right bottom) and its title; exit 1 on timeout
 //   uitool close --class C [--title T] [--timeout MS]
 //       closes every such window (WM_CLOSE) and waits until they are gone
 //   uitool time-start --class C [--repeat N] [--timeout MS] -- PROGRAM
 //       N times: starts PROGRAM, measures until its window of class C is
 //       visible, closes it; prints each time and the median in milliseconds
+//
+// --out FILE writes what would be printed into FILE instead, followed by a
+// last line "exit N": a program started inside a Wine desktop has no console.
 #include <windows.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cstdarg>
 #include <cstdio>
 #include <map>
 #include <string>
@@ -19,6 +24,17 @@
 #include "driver/driver.h"
 
 namespace {
+
+FILE* out = stdout;
+FILE* err = stderr;
+
+void Print(FILE* stream, const char* format, ...) {
+  va_list args;
+  va_start(args, format);
+  std::vfprintf(stream, format, args);
+  va_end(args);
+  std::fflush(stream);
+}
 
 int Usage() {
   std::fprintf(stderr,
@@ -66,11 +82,12 @@ bool Parse(int argc, wchar_t** argv, Options* options) {
 int WaitWindow(const Options& options) {
   HWND window = ui::WaitForWindow(options.query(), options.timeout);
   if (!window) {
-    std::fprintf(stderr, "no such window within %lld ms\n",
-                 static_cast<long long>(options.timeout.count()));
+    Print(err, "no such window within %lld ms\n", static_cast<long long>(options.timeout.count()));
     return 1;
   }
-  std::printf("%p %s\n", static_cast<void*>(window), Narrow(ui::WindowText(window)).c_str());
+  const RECT r = ui::RectIn(window, nullptr);
+  Print(out, "%p %ld %ld %ld %ld %s\n", static_cast<void*>(window), r.left, r.top, r.right,
+        r.bottom, Narrow(ui::WindowText(window)).c_str());
   return 0;
 }
 
@@ -79,12 +96,12 @@ int Close(const Options& options) {
   for (HWND window : windows) ui::PostClose(window);
   for (HWND window : windows) {
     if (!ui::WaitForWindowGone(window, options.timeout)) {
-      std::fprintf(stderr, "a window did not close within %lld ms\n",
-                   static_cast<long long>(options.timeout.count()));
+      Print(err, "a window did not close within %lld ms\n",
+            static_cast<long long>(options.timeout.count()));
       return 1;
     }
   }
-  std::printf("closed %u\n", static_cast<unsigned>(windows.size()));
+  Print(out, "closed %u\n", static_cast<unsigned>(windows.size()));
   return 0;
 }
 
@@ -103,24 +120,35 @@ int TimeStart(const Options& options) {
                   options.timeout, ui::Timeout(1));
     const auto shown = std::chrono::steady_clock::now();
     if (!window) {
-      std::fprintf(stderr, "run %d: no window within %lld ms\n", i + 1,
-                   static_cast<long long>(options.timeout.count()));
+      Print(err, "run %d: no window within %lld ms\n", i + 1,
+            static_cast<long long>(options.timeout.count()));
       return 1;
     }
     times.push_back(std::chrono::duration<double, std::milli>(shown - start).count());
-    std::printf("run %d: %.1f ms\n", i + 1, times.back());
-    std::fflush(stdout);
+    Print(out, "run %d: %.1f ms\n", i + 1, times.back());
     ui::PostClose(window);
     if (!process.WaitForExit(options.timeout)) {
-      std::fprintf(stderr, "run %d: the program did not end after closing\n", i + 1);
+      Print(err, "run %d: the program did not end after closing\n", i + 1);
       return 1;
     }
   }
   std::sort(times.begin(), times.end());
   const std::size_t n = times.size();
   const double median = n % 2 ? times[n / 2] : (times[n / 2 - 1] + times[n / 2]) / 2;
-  std::printf("median: %.1f ms\n", median);
+  Print(out, "median: %.1f ms\n", median);
   return 0;
+}
+
+int Run(const std::wstring& command, const Options& options) {
+  try {
+    if (command == L"wait-window") return WaitWindow(options);
+    if (command == L"close") return Close(options);
+    if (command == L"time-start") return TimeStart(options);
+  } catch (const std::exception& e) {
+    Print(err, "uitool: %s\n", e.what());
+    return 1;
+  }
+  return Usage();
 }
 
 }  // namespace
@@ -130,13 +158,14 @@ int wmain(int argc, wchar_t** argv) {
   const std::wstring command = argv[1];
   Options options;
   if (!Parse(argc, argv, &options)) return Usage();
-  try {
-    if (command == L"wait-window") return WaitWindow(options);
-    if (command == L"close") return Close(options);
-    if (command == L"time-start") return TimeStart(options);
-  } catch (const std::exception& e) {
-    std::fprintf(stderr, "uitool: %s\n", e.what());
-    return 1;
-  }
-  return Usage();
+  if (!options.named.count(L"--out")) return Run(command, options);
+  // Written whole at the end, so a reader that sees the file sees all of it.
+  const std::wstring path = options.named[L"--out"];
+  const std::wstring partial = path + L".part";
+  out = err = _wfopen(partial.c_str(), L"w");
+  if (!out) return 2;
+  const int status = Run(command, options);
+  Print(out, "exit %d\n", status);
+  std::fclose(out);
+  return MoveFileExW(partial.c_str(), path.c_str(), MOVEFILE_REPLACE_EXISTING) ? status : 2;
 }
