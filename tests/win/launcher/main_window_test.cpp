@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "test_support.h"
+#include "driver/files.h"
 
 namespace launcher {
 namespace {
@@ -153,11 +153,11 @@ TEST(frmMain, TrayMenuOffersRestaurarByDefaultAndSalir) {
 }
 
 TEST(frmMain, ClosingReleasesTheTrayAndDeletesOnlyTheTemporaryCopy) {
-  test::ScratchFolder folder(L"unload");
+  ui::ScratchFolder folder(L"unload");
   for (bool is_copy : {true, false}) {
     SCOPED_TRACE(is_copy ? "temporary copy" : "document on the medium");
     const std::wstring path = folder / L"AutoRun.xml";
-    ASSERT_TRUE(test::WriteBytes(path, "<AutoRun/>"));
+    ASSERT_TRUE(ui::WriteFileBytes(path, "<AutoRun/>"));
     std::vector<std::string> log;
     auto window = MakeWindow({}, &log, nullptr, {path, is_copy});
     ASSERT_TRUE(window->Create());
@@ -166,7 +166,7 @@ TEST(frmMain, ClosingReleasesTheTrayAndDeletesOnlyTheTemporaryCopy) {
     SendMessageW(window->hwnd(), WM_CLOSE, 0, 0);
     EXPECT_EQ(window->hwnd(), nullptr);
     EXPECT_FALSE(IsWindow(tray));
-    EXPECT_EQ(test::Exists(path), !is_copy);
+    EXPECT_EQ(ui::FileExists(path), !is_copy);
   }
 }
 

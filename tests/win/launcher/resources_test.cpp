@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "test_support.h"
+#include "driver/files.h"
 
 namespace {
 
-const std::wstring kLauncher = test::ProgramPath(AUTORUN_EXE);
+const std::wstring kLauncher = ui::WindowsPath(AUTORUN_EXE);
 
 #pragma pack(push, 2)
 struct GroupIconEntry {

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "test_support.h"
+#include "driver/files.h"
 
 namespace launcher {
 namespace {
@@ -11,9 +11,9 @@ const std::string kDocument = "<AutoRun>\r\n\t<Tabs>\r\n\t</Tabs>\r\n</AutoRun>\
 
 class PrepareDocumentTest : public testing::Test {
  protected:
-  void SetUp() override { ASSERT_TRUE(test::WriteBytes(document_, kDocument)); }
-  test::ScratchFolder medium_{L"medium"};
-  test::ScratchFolder temp_{L"temp"};
+  void SetUp() override { ASSERT_TRUE(ui::WriteFileBytes(document_, kDocument)); }
+  ui::ScratchFolder medium_{L"medium"};
+  ui::ScratchFolder temp_{L"temp"};
   std::wstring document_ = medium_ / L"Menu.xml";
   std::wstring copy_ = temp_ / L"Menu.xml";
 };
@@ -22,10 +22,10 @@ TEST_F(PrepareDocumentTest, CopyIsMadeAndIsTheOneToReadAndDelete) {
   const DocumentSource source = PrepareDocument(document_, copy_);
   EXPECT_EQ(source.path, copy_);
   EXPECT_TRUE(source.is_temporary_copy);
-  EXPECT_EQ(test::ReadBytes(copy_), kDocument);
+  EXPECT_EQ(ui::ReadFileBytes(copy_), kDocument);
   DeleteTemporaryCopy(source);
-  EXPECT_FALSE(test::Exists(copy_));
-  EXPECT_EQ(test::ReadBytes(document_), kDocument);
+  EXPECT_FALSE(ui::FileExists(copy_));
+  EXPECT_EQ(ui::ReadFileBytes(document_), kDocument);
 }
 
 TEST_F(PrepareDocumentTest, ReadOnlyDocumentGivesACopyThatCanBeReplacedAndDeleted) {
@@ -35,12 +35,12 @@ TEST_F(PrepareDocumentTest, ReadOnlyDocumentGivesACopyThatCanBeReplacedAndDelete
   ASSERT_TRUE(again.is_temporary_copy);
   EXPECT_EQ(GetFileAttributesW(copy_.c_str()) & FILE_ATTRIBUTE_READONLY, 0u);
   DeleteTemporaryCopy(again);
-  EXPECT_FALSE(test::Exists(copy_));
+  EXPECT_FALSE(ui::FileExists(copy_));
 }
 
 TEST_F(PrepareDocumentTest, WithoutACopyTheDocumentIsReadWhereItIsAndKept) {
   const std::wstring locked_copy = temp_ / L"Locked.xml";
-  ASSERT_TRUE(test::WriteBytes(locked_copy, "earlier copy"));
+  ASSERT_TRUE(ui::WriteFileBytes(locked_copy, "earlier copy"));
   win::OwnedFile lock(
       CreateFileW(locked_copy.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr));
   ASSERT_TRUE(lock);
@@ -60,10 +60,10 @@ TEST_F(PrepareDocumentTest, WithoutACopyTheDocumentIsReadWhereItIsAndKept) {
     EXPECT_EQ(source.path, document_);
     EXPECT_FALSE(source.is_temporary_copy);
     DeleteTemporaryCopy(source);
-    EXPECT_EQ(test::ReadBytes(document_), kDocument);
+    EXPECT_EQ(ui::ReadFileBytes(document_), kDocument);
   }
   lock.reset();
-  EXPECT_EQ(test::ReadBytes(locked_copy), "earlier copy");
+  EXPECT_EQ(ui::ReadFileBytes(locked_copy), "earlier copy");
 }
 
 TEST(InstanceCheck, TheFirstLauncherLeavesAHiddenTagTheNextFindsIt) {
