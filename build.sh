@@ -186,16 +186,97 @@ cmd_bench() {
 }
 
 DEMO_DIR=$BUILD_DIR/demo-medium
+SCREENSHOT=$BUILD_DIR/launcher-screenshot.png
+LAUNCHER_CLASS=AutorunMainWindow
+RUN_DESKTOP=autorun-run,1024x768
+
+display_reachable() { [ -n "${DISPLAY:-}" ] && xdpyinfo >/dev/null 2>&1; }
+
+wait_for_file() {  # path, seconds
+  local i
+  for i in $(seq 1 $(($2 * 10))); do
+    [ -f "$1" ] && return 0
+    sleep 0.1
+  done
+  return 1
+}
+
+# uitool inside the run's Wine desktop, where it sees the launcher's windows.
+# It has no console there, so it reports through a file; prints the report and
+# fails when uitool did.
+uitool_in_desktop() {  # uitool arguments...
+  local report=$BUILD_DIR/run-uitool.txt
+  rm -f "$report"
+  wine explorer /desktop="$RUN_DESKTOP" "$(winepath -w "$BUILD_DIR/win/tests/ui/uitool.exe")" \
+    "$@" --out "$(winepath -w "$report")" >/dev/null 2>&1
+  wait_for_file "$report" 60 || { echo "uitool did not report within 60 s" >&2; return 1; }
+  cat "$report" >&2
+  [ "$(tail -n1 "$report" | tr -d '\r')" = "exit 0" ]
+}
+
+set_managed_windows() {  # Y or N: whether the window manager handles Wine's windows
+  wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /t REG_SZ /d "$1" /f >/dev/null 2>&1
+}
+
+# With the user's display: the launcher on it, until the user closes it. The
+# tests' prefix leaves windows unmanaged (Xvfb has no window manager); here
+# the user's window manager frames them, and the prefix is set back after.
+run_on_display() {
+  trap 'set_managed_windows N; stop_wine_and_x' EXIT
+  trap 'exit 130' INT TERM
+  start_wine
+  set_managed_windows Y
+  say "starting the launcher on $DISPLAY; close its window or choose Salir in its tray menu to end it"
+  (cd "$DEMO_DIR" && wine AutoRun.exe)
+}
+
+# Without one: the launcher in a Wine desktop (frame, taskbar, tray) in Xvfb,
+# a screenshot, then closed as the close box closes it.
+run_in_xvfb() {
+  with_wine
+  say "no display: the launcher runs in a Wine desktop in Xvfb ($DISPLAY)"
+  (cd "$DEMO_DIR" && exec wine explorer /desktop="$RUN_DESKTOP" AutoRun.exe) \
+    >"$BUILD_DIR/run-launcher.log" 2>&1 &
+  local launcher=$!
+  if ! uitool_in_desktop wait-window --class "$LAUNCHER_CLASS" --timeout 30000; then
+    echo "the launcher's window did not appear (see $BUILD_DIR/run-launcher.log)" >&2
+    exit 1
+  fi
+  sleep 1  # let it paint
+  import -window root -crop "${RUN_DESKTOP#*,}+0+0" +repage "$SCREENSHOT"
+  say "screenshot of the launcher: $SCREENSHOT"
+  uitool_in_desktop close --class "$LAUNCHER_CLASS" --timeout 30000 ||
+    { echo "the launcher did not close" >&2; exit 1; }
+  local i
+  for i in $(seq 1 100); do
+    kill -0 "$launcher" 2>/dev/null || break
+    sleep 0.1
+  done
+  say "the launcher closed"
+}
 
 cmd_run() {
-  install_packages "${PACKAGES[@]}"
+  install_packages "${PACKAGES[@]}" x11-utils
   build_native
   build_win
   say "laying out the demo medium in $DEMO_DIR"
   rm -rf "$DEMO_DIR"
-  "$ROOT/demo/make-medium.sh" "$DEMO_DIR"
-  "$BUILD_DIR/native/tools/autorun-check" --tree "$DEMO_DIR/AutoRun.xml" >"$BUILD_DIR/demo-tree.json"
-  say "the demo document parses; its tree is in $BUILD_DIR/demo-tree.json"
+  if [ -x "$ROOT/demo/make-medium.sh" ]; then
+    "$ROOT/demo/make-medium.sh" "$DEMO_DIR"
+  else
+    say "no demo medium yet: a minimal one"
+    "$ROOT/tests/ui/make-minimal-medium.sh" "$DEMO_DIR"
+  fi
+  if [ -x "$BUILD_DIR/native/tools/autorun-check" ]; then
+    "$BUILD_DIR/native/tools/autorun-check" --tree "$DEMO_DIR/AutoRun.xml" >"$BUILD_DIR/demo-tree.json"
+    say "the demo document parses; its tree is in $BUILD_DIR/demo-tree.json"
+  fi
+  cp "$BUILD_DIR/win/launcher/autorun.exe" "$DEMO_DIR/AutoRun.exe"
+  if display_reachable; then
+    run_on_display
+  else
+    run_in_xvfb
+  fi
 }
 
 case "${1:-}" in

@@ -1,0 +1,107 @@
+// The launcher's window as Windows reports it, and its way to the tray and back.
+#include <gtest/gtest.h>
+
+#include "launcher/main_window_layout.h"
+#include "launcher/win/start_up.h"
+#include "medium.h"
+#include "win32/tray_icon.h"
+
+namespace {
+
+using test::Medium;
+
+RECT Rect(launcher::Place twips) {
+  const launcher::Place p = launcher::ToPixels(twips);
+  return {p.left, p.top, p.left + p.width, p.top + p.height};
+}
+
+bool Equal(const RECT& a, const RECT& b) {
+  return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
+}
+
+std::string Show(const RECT& r) {
+  return "(" + std::to_string(r.left) + ", " + std::to_string(r.top) + ")-(" +
+         std::to_string(r.right) + ", " + std::to_string(r.bottom) + ")";
+}
+
+class LauncherWindow : public testing::Test {
+ protected:
+  void SetUp() override {
+    medium_.WriteDocument();
+    launcher_ = medium_.Start();
+    window_ = test::WaitForMainWindow(launcher_);
+    ASSERT_NE(window_, nullptr);
+  }
+  ui::ScratchFolder folder_{L"window"};
+  Medium medium_{folder_.path()};
+  ui::Process launcher_;
+  HWND window_ = nullptr;
+};
+
+TEST_F(LauncherWindow, FixedCentredWindowWithItsChildrenAtTheirDesignPlaces) {
+  const RECT client = ui::ClientRect(window_);
+  EXPECT_EQ(client.right, 750);
+  EXPECT_EQ(client.bottom, 544);
+  const LONG style = GetWindowLongW(window_, GWL_STYLE);
+  EXPECT_TRUE(style & WS_MINIMIZEBOX);
+  EXPECT_TRUE(style & WS_SYSMENU);
+  EXPECT_FALSE(style & WS_MAXIMIZEBOX);
+  EXPECT_FALSE(style & WS_THICKFRAME);
+  const RECT frame = ui::RectIn(window_, nullptr);
+  EXPECT_NEAR((frame.left + frame.right) / 2, GetSystemMetrics(SM_CXSCREEN) / 2, 1);
+  EXPECT_NEAR((frame.top + frame.bottom) / 2, GetSystemMetrics(SM_CYSCREEN) / 2, 1);
+
+  const auto tabs = ui::FindControl(window_, L"SysTabControl32");
+  ASSERT_TRUE(tabs);
+  EXPECT_TRUE(Equal(tabs->rect, Rect(launcher::kTabStripPlace))) << Show(tabs->rect);
+  EXPECT_TRUE(tabs->visible && tabs->enabled);
+  const auto text = ui::FindControl(window_, L"Static");
+  ASSERT_TRUE(text);
+  EXPECT_TRUE(Equal(text->rect, Rect(launcher::kText1Place))) << Show(text->rect);
+  EXPECT_TRUE(text->visible);
+
+  const auto tags = ui::FindTopWindows({L"Static", launcher::kInstanceTag, launcher_.id()});
+  ASSERT_EQ(tags.size(), 1u);
+  EXPECT_FALSE(IsWindowVisible(tags[0]));
+}
+
+TEST_F(LauncherWindow, MinimisedItHidesAndTheTrayBringsItBackOrEndsIt) {
+  const RECT normal = ui::RectIn(window_, nullptr);
+  const auto trays = ui::FindTopWindows({win::kTrayWindowClass, L"", launcher_.id()});
+  ASSERT_EQ(trays.size(), 1u);
+  const HWND tray = trays[0];
+  auto minimise = [&] {
+    ui::Minimize(window_);
+    return ui::WaitUntil([&] { return !IsWindowVisible(window_); }, ui::kWait) && IsIconic(window_);
+  };
+  auto restored = [&] {
+    return ui::WaitUntil([&] { return IsWindowVisible(window_) && !IsIconic(window_); },
+                         ui::kWait) &&
+           Equal(ui::RectIn(window_, nullptr), normal);
+  };
+  auto tray_mouse = [&](UINT mouse) {
+    ui::PostTrayNotification(tray, win::kTrayCallbackMessage, mouse);
+  };
+
+  ASSERT_TRUE(minimise()) << "minimised, the window stays on screen";
+  tray_mouse(WM_RBUTTONDBLCLK);
+  EXPECT_TRUE(restored()) << "a double-click restores";
+
+  ASSERT_TRUE(minimise());
+  tray_mouse(WM_LBUTTONUP);
+  tray_mouse(WM_MBUTTONUP);
+  EXPECT_FALSE(ui::WaitForPopupMenu(launcher_.id(), ui::kShortWait)) << "only the right button";
+  EXPECT_FALSE(IsWindowVisible(window_));
+  tray_mouse(WM_RBUTTONUP);
+  ASSERT_TRUE(ui::PickMenuEntry(launcher_.id(), 0, ui::kWait));  // Restaurar
+  EXPECT_TRUE(restored()) << "\"Restaurar\" restores";
+
+  ASSERT_TRUE(minimise());
+  ASSERT_TRUE(ui::FileExists(medium_.copy()));
+  tray_mouse(WM_RBUTTONUP);
+  ASSERT_TRUE(ui::PickMenuEntry(launcher_.id(), 1, ui::kWait));  // Salir
+  EXPECT_TRUE(launcher_.WaitForExit(ui::kWait)) << "\"Salir\" ends the launcher";
+  EXPECT_FALSE(ui::FileExists(medium_.copy()));
+}
+
+}  // namespace
