@@ -1,0 +1,40 @@
+// What a new item box holds once the menu builder has filled it: the copy of
+// the template box with the item's assignments applied in document order.
+// Shared by the launcher and autorun-check, so that both agree on every box.
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "itembox/properties.h"
+#include "launcher/menu_reader.h"
+
+namespace launcher {
+
+struct FilledBox {
+  itembox::ItemBoxProperties props;
+  // Full path of the picture to load, when the item names one that exists (the
+  // last such, when it names several).
+  std::optional<std::wstring> picture;
+};
+
+struct FillContext {
+  // The launcher's folder as Windows gives it: no closing separator, except
+  // for a drive root, which has one (the join then doubles it).
+  std::wstring launcher_folder;
+  // Document text (bytes in the ANSI code page) to UTF-16.
+  std::function<std::wstring(std::string_view)> widen;
+  // Whether a file exists.
+  std::function<bool(const std::wstring&)> exists;
+};
+
+// The full text handed to the shell for `target`.
+std::wstring TargetPath(const TargetText& target, const FillContext& context);
+
+// `copy` is the new box as made from the template (PropertiesForCopy).
+FilledBox FillBox(itembox::ItemBoxProperties copy, const ItemFill& fill,
+                  const FillContext& context);
+
+}  // namespace launcher
