@@ -119,6 +119,8 @@ ItemBoxProperties PropertiesForCopy(const ItemBoxState& template_state, Variant 
 
 ItemBoxState LauncherTemplateState() {
   ItemBoxProperties props;
+  props.Caption.clear();
+  props.BtnGoCaption = kNewBtnGoCaption;
   props.Theme = 1;
   ApplyTheme(props, Variant::kLauncher);
   return SaveState(props, Variant::kLauncher);

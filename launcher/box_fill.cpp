@@ -58,4 +58,10 @@ FilledBox FillBox(itembox::ItemBoxProperties copy, const ItemFill& fill,
   return box;
 }
 
+TwipsPoint ItemBoxPlace(int number, int width, int height) {
+  const int column = (number - 1) % 2;
+  const int row = (number - 1) / 2;
+  return {360 + column * (width + 360), 240 + row * (height + 500)};
+}
+
 }  // namespace launcher

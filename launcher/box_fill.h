@@ -37,4 +37,13 @@ std::wstring TargetPath(const TargetText& target, const FillContext& context);
 FilledBox FillBox(itembox::ItemBoxProperties copy, const ItemFill& fill,
                   const FillContext& context);
 
+// Where box number `number` (from 1) goes inside the panel, in twips, when
+// every box has the template's `width` and `height`: two columns, row after
+// row, the first box at (360, 240), 360 between the columns, 500 between rows.
+struct TwipsPoint {
+  int left = 0;
+  int top = 0;
+};
+TwipsPoint ItemBoxPlace(int number, int width, int height);
+
 }  // namespace launcher

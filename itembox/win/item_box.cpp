@@ -237,6 +237,9 @@ void ItemBox::SetPartTexts() {
   if (props_.Caption != title_) {
     title_ = props_.Caption;
     title_size_ = MeasureTitle(title_);
+    // The title is painted, not a window: the box's own text carries it for
+    // whoever reads windows (screen readers, test drivers).
+    SetWindowTextW(hwnd(), title_.c_str());
   }
   if (props_.Info != shown_info_) {
     SetText(description_, &shown_info_, props_.Info);

@@ -174,6 +174,7 @@ void frmMain::Restore() {
   ShowWindow(hwnd(), SW_RESTORE);
   ShowWindow(hwnd(), SW_SHOW);
   SetForegroundWindow(hwnd());
+  if (parts_) parts_->WindowRestored(*this);
 }
 
 void frmMain::ShowTrayMenu() {

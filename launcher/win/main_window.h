@@ -49,6 +49,8 @@ class frmMainParts {
   virtual void HideTemplateBox() = 0;
   // Resize step: the panel over the tab strip's display area, client pixels.
   virtual void MovePanel(const Place& place) = 0;
+  // The window is back from the tray: what fills itself on showing refreshes.
+  virtual void WindowRestored(frmMain& window) { (void)window; }
 };
 
 // The window's class, for finding it from outside.

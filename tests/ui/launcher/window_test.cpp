@@ -1,6 +1,8 @@
 // The launcher's window as Windows reports it, and its way to the tray and back.
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "launcher/main_window_layout.h"
 #include "launcher/win/start_up.h"
 #include "medium.h"
@@ -51,14 +53,29 @@ TEST_F(LauncherWindow, FixedCentredWindowWithItsChildrenAtTheirDesignPlaces) {
   EXPECT_NEAR((frame.left + frame.right) / 2, GetSystemMetrics(SM_CXSCREEN) / 2, 1);
   EXPECT_NEAR((frame.top + frame.bottom) / 2, GetSystemMetrics(SM_CYSCREEN) / 2, 1);
 
-  const auto tabs = ui::FindControl(window_, L"SysTabControl32");
-  ASSERT_TRUE(tabs);
-  EXPECT_TRUE(Equal(tabs->rect, Rect(launcher::kTabStripPlace))) << Show(tabs->rect);
-  EXPECT_TRUE(tabs->visible && tabs->enabled);
-  const auto text = ui::FindControl(window_, L"Static");
-  ASSERT_TRUE(text);
-  EXPECT_TRUE(Equal(text->rect, Rect(launcher::kText1Place))) << Show(text->rect);
-  EXPECT_TRUE(text->visible);
+  // The window's own children, each at its design place; the panel lies over
+  // the tab strip's display area.
+  auto child = [&](const wchar_t* class_name) -> std::optional<ui::Control> {
+    for (const ui::Control& c : ui::ListControls(window_)) {
+      if (c.parent == window_ && _wcsicmp(c.class_name.c_str(), class_name) == 0) return c;
+    }
+    return std::nullopt;
+  };
+  const struct {
+    const wchar_t* class_name;
+    RECT place;
+  } children[] = {
+      {L"SysTabControl32", Rect(launcher::kTabStripPlace)},
+      {L"Static", Rect(launcher::kText1Place)},
+      {L"AutorunUserControl1", Rect(launcher::kDiskInfoPlace)},
+      {L"AutorunDVBPanel", {10, 93, 10 + 731, 93 + 440}},
+  };
+  for (const auto& c : children) {
+    const auto found = child(c.class_name);
+    ASSERT_TRUE(found) << c.class_name;
+    EXPECT_TRUE(Equal(found->rect, c.place)) << Show(found->rect);
+    EXPECT_TRUE(found->visible && found->enabled);
+  }
 
   const auto tags = ui::FindTopWindows({L"Static", launcher::kInstanceTag, launcher_.id()});
   ASSERT_EQ(tags.size(), 1u);

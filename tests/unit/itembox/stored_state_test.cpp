@@ -115,6 +115,7 @@ TEST(StoredState, ACopyCarriesTheTemplateButNotItsDescription) {
   EXPECT_EQ(copy.TextColor, 0x808080u);
   EXPECT_EQ(copy.Theme, 1);
   EXPECT_EQ(copy.Style, 0);
+  EXPECT_EQ(copy.Caption, L"");  // the template box has no title of its own
   EXPECT_EQ(copy.BtnGoCaption, L" Instalar ");
   EXPECT_EQ(copy.BtnSecCaption, L" KeyGen ");
   EXPECT_EQ(copy.Info, L"");

@@ -39,6 +39,10 @@ TEST(FillBox, StartsFromTheTemplateAndJoinsPathsToTheLauncherFolder) {
   EXPECT_EQ(box.props.HeaderLightColor, 8421504u);  // the template's theme
   EXPECT_EQ(box.props.Info, L"");
   EXPECT_EQ(box.picture, L"D:\\menu\\img\\a.png");
+
+  auto untitled = Fill("<description>d</description>");
+  EXPECT_EQ(untitled.props.Caption, L"");
+  EXPECT_EQ(untitled.props.Info, L"d");
 }
 
 TEST(FillBox, DriveRootDoublesTheSeparatorAndEmptyPrimaryIsTheFolderItself) {
@@ -64,6 +68,18 @@ TEST(FillBox, LaterFieldsOverrideEarlierOnes) {
   EXPECT_FALSE(box.props.Minimized2);
   EXPECT_EQ(box.props.BtnSecCaption, L"K");  // an empty KeyGen leaves the caption alone
   EXPECT_EQ(box.props.Caption, L"b");
+}
+
+TEST(ItemBoxPlace, TwoColumnsRowAfterRow) {
+  const struct {
+    int number, left, top;
+  } cases[] = {{1, 360, 240},   {2, 5535, 240}, {3, 360, 2675},
+               {4, 5535, 2675}, {5, 360, 5110}, {40, 5535, 46505}};
+  for (const auto& c : cases) {
+    auto at = launcher::ItemBoxPlace(c.number, 4815, 1935);
+    EXPECT_EQ(at.left, c.left) << c.number;
+    EXPECT_EQ(at.top, c.top) << c.number;
+  }
 }
 
 }  // namespace

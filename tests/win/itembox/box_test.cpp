@@ -43,6 +43,7 @@ class ItemBoxTest : public ::testing::Test {
 TEST_F(ItemBoxTest, ShowingLaysThePartsOut) {
   auto box = TemplateCopy();
   ASSERT_TRUE(box);
+  box->SetCaption(L"Juego");  // the template itself has no title
   EXPECT_FALSE(Shown(box->hwnd()));  // made hidden, shown by its builder
   box->Show();
   Pump();

@@ -1,0 +1,244 @@
+#include "launcher/win/menu_builder.h"
+
+#include <new>
+
+#include "itembox/stored_state.h"
+#include "launcher/box_fill.h"
+#include "launcher/menu_reader.h"
+#include "launcher/texts.h"
+#include "win32/handles.h"
+#include "win32/system_colour.h"
+#include "win32/text.h"
+
+namespace launcher {
+
+namespace {
+
+// A menu document is a few kilobytes; anything near this is not one, and
+// reading it would only exhaust memory.
+constexpr LONGLONG kLargestDocument = 256LL * 1024 * 1024;
+
+// Windows gives a process 10,000 window-manager objects by default, and a box
+// takes five windows. Past this many boxes the launcher would have none left
+// for its message box, its tray menu or its next tab.
+constexpr size_t kMostBoxes = 1800;
+
+RECT ToRect(const Place& p) { return {p.left, p.top, p.left + p.width, p.top + p.height}; }
+
+std::wstring Widen(std::string_view text) { return win::AnsiToWide(std::string(text)); }
+
+// The bytes of the file, or nullopt when it cannot be read whole. Others may
+// replace the file meanwhile (a second launcher refreshes the copy).
+std::optional<std::string> ReadWholeFile(const std::wstring& path) {
+  win::OwnedFile file(CreateFileW(path.c_str(), GENERIC_READ,
+                                  FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                  OPEN_EXISTING, FILE_FLAG_SEQUENTIAL_SCAN, nullptr));
+  if (!file) return std::nullopt;
+  LARGE_INTEGER size;
+  if (!GetFileSizeEx(file.get(), &size) || size.QuadPart > kLargestDocument) return std::nullopt;
+  std::string bytes;
+  try {
+    bytes.resize(static_cast<size_t>(size.QuadPart));
+  } catch (const std::bad_alloc&) {
+    return std::nullopt;
+  }
+  size_t done = 0;
+  while (done < bytes.size()) {
+    DWORD got = 0;
+    if (!ReadFile(file.get(), bytes.data() + done, static_cast<DWORD>(bytes.size() - done), &got,
+                  nullptr)) {
+      return std::nullopt;
+    }
+    if (got == 0) break;  // the file shrank while we read it
+    done += got;
+  }
+  bytes.resize(done);
+  return bytes;
+}
+
+}  // namespace
+
+XMLFunctions::XMLFunctions(MessageSink show_message) : show_message_(std::move(show_message)) {}
+
+XMLFunctions::~XMLFunctions() {
+  // The boxes before the panel that holds them.
+  boxes_.clear();
+  template_box_.reset();
+}
+
+void XMLFunctions::CreateChildren(frmMain& window) {
+  disk_info_.Create(window.hwnd(), ToRect(ToPixels(kDiskInfoPlace)), window.paths().folder,
+                    L"Other (D:)");
+  panel_.Create(window.hwnd(), ToRect(ToPixels(kPanelPlace)), 0, L"ISPanel");
+  template_box_ = itembox::XPC::CreateFrom(itembox::LauncherTemplateState(), panel_.hwnd(),
+                                           ToRect(ToPixels(kTemplateBoxPlace)));
+}
+
+std::optional<std::string> XMLFunctions::ReadDocument(frmMain& window,
+                                                      const wchar_t* failure_message) {
+  std::optional<std::string> bytes = ReadWholeFile(window.document_path());
+  if (!bytes) show_message_(window.hwnd(), failure_message);
+  return bytes;
+}
+
+void XMLFunctions::LoadConfig(frmMain& window) {
+  std::optional<std::string> bytes = ReadDocument(window, texts::kConfigError);
+  if (!bytes) return;
+  ConfigReading reading = ReadConfig(*bytes);
+
+  using Target = ConfigAssignment::Target;
+  for (const ConfigAssignment& a : reading.assignments) {
+    std::optional<COLORREF> rgb;
+    if (a.target != Target::kTabStripBold && a.target != Target::kWindowCaption &&
+        a.target != Target::kTextCaption) {
+      rgb = win::ToColorref(a.colour);
+      // A system colour index that names no colour cannot be shown: the
+      // configuration is wrong there, like a colour that is not hexadecimal.
+      if (!rgb) {
+        show_message_(window.hwnd(), texts::kConfigError);
+        return;
+      }
+    }
+    switch (a.target) {
+      case Target::kTabStripBold:
+        window.SetTabStripBold(a.flag);
+        break;
+      case Target::kWindowCaption:
+        window.SetCaption(Widen(a.text));
+        break;
+      case Target::kWindowColour:
+        window.SetBackColour(*rgb);
+        disk_info_.SetBackColor(a.colour);
+        break;
+      case Target::kTextCaption:
+        window.SetText(Widen(a.text));
+        break;
+      case Target::kTextColour:
+        window.SetTextColour(*rgb);
+        disk_info_.SetForeColor(a.colour);
+        break;
+      case Target::kBoxHeaderLight:
+        if (template_box_) template_box_->SetHeaderLightColor(a.colour);
+        break;
+      case Target::kBoxHeaderDark:
+        if (template_box_) template_box_->SetHeaderDarkColor(a.colour);
+        break;
+      case Target::kBoxText:
+        if (template_box_) template_box_->SetTextColor(a.colour);
+        break;
+      case Target::kBoxBorder:
+        if (template_box_) template_box_->SetBorderColor(a.colour);
+        break;
+    }
+  }
+  if (reading.error) show_message_(window.hwnd(), texts::kConfigError);
+}
+
+void XMLFunctions::LoadCategories(frmMain& window) {
+  std::optional<std::string> bytes = ReadDocument(window, texts::kCategoriesError);
+  if (!bytes) return;
+  CategoriesReading reading = ReadCategories(*bytes);
+  if (reading.tabs_index != 0) tabs_index_ = reading.tabs_index;
+  int number = 1;
+  for (const std::string& caption : reading.tab_captions) {
+    window.tab_strip().AddTab(Widen(caption), number++);
+  }
+  if (reading.error) show_message_(window.hwnd(), texts::kCategoriesError);
+}
+
+void XMLFunctions::ClearItems() {
+  // Hidden first, so that the panel does not repaint around each one as it goes.
+  for (auto& box : boxes_) box->Show(false);
+  boxes_.clear();
+}
+
+void XMLFunctions::LoadItems(frmMain& window, int tab) {
+  std::optional<std::string> bytes = ReadDocument(window, texts::kItemsError);
+  if (!bytes) return;
+  ItemsReading reading = ReadItems(*bytes, tabs_index_, tab);
+  if (template_box_) template_box_->Show(false);
+  if (reading.error || !template_box_) {
+    show_message_(window.hwnd(), texts::kItemsError);
+    return;
+  }
+
+  const itembox::ItemBoxState template_state = template_box_->State();
+  const itembox::ItemBoxProperties copy =
+      itembox::PropertiesForCopy(template_state, itembox::Variant::kLauncher);
+  RECT template_place;
+  GetClientRect(template_box_->hwnd(), &template_place);
+  const int width_twips = template_place.right * kTwipsPerPixel;
+  const int height_twips = template_place.bottom * kTwipsPerPixel;
+  FillContext context{window.paths().folder, &Widen, &FileExists};
+
+  boxes_.reserve(reading.items.size());
+  int number = 1;
+  for (const ItemFill& fill : reading.items) {
+    const TwipsPoint at = ItemBoxPlace(number++, width_twips, height_twips);
+    const int left = TwipsToPixels(at.left);
+    const int top = TwipsToPixels(at.top);
+    std::unique_ptr<itembox::XPC> box;
+    if (boxes_.size() < kMostBoxes) {
+      box = itembox::XPC::CreateFrom(
+          template_state, panel_.hwnd(),
+          {left, top, left + template_place.right, top + template_place.bottom});
+    }
+    if (!box) {
+      // The boxes made so far stay, and the next tab change removes them.
+      show_message_(window.hwnd(), texts::kItemsError);
+      break;
+    }
+    box->Show();
+    const FilledBox filled = FillBox(copy, fill, context);
+    const itembox::ItemBoxProperties& p = filled.props;
+    {
+      itembox::ItemBox::Batch batch(*box);
+      box->SetCaption(p.Caption);
+      box->SetEXE1(p.EXE1);
+      box->SetParam1(p.Param1);
+      box->SetBtnGoCaption(p.BtnGoCaption);
+      box->SetMinimized1(p.Minimized1);
+      box->SetBtnSecEna(p.BtnSecEna);
+      box->SetEXE2(p.EXE2);
+      box->SetParam2(p.Param2);
+      box->SetBtnSecCaption(p.BtnSecCaption);
+      box->SetMinimized2(p.Minimized2);
+      box->SetInfo(p.Info);
+    }
+    if (filled.picture) box->LoadPicture(*filled.picture);
+    boxes_.push_back(std::move(box));
+  }
+  window.tab_strip().SetEnabled(true);
+}
+
+void XMLFunctions::TabChanged(frmMain& window, int, int next) {
+  // Out of sight while the old boxes go and the new ones are made, so that
+  // nothing is drawn until all are in place. Hidden as well as moved: Windows
+  // then also spares itself working out what each new box covers.
+  ShowWindow(panel_.hwnd(), SW_HIDE);
+  ClearItems();
+  panel_.Refresh();
+  RECT client;
+  GetClientRect(window.hwnd(), &client);
+  const Place back = window.PanelPlace();
+  panel_.Move(client.right + TwipsToPixels(500), back.top, back.width, back.height);
+  LoadItems(window, next);
+  panel_.Refresh();
+  panel_.Move(back.left, back.top, back.width, back.height);
+  ShowWindow(panel_.hwnd(), SW_SHOW);
+  SetFocus(panel_.hwnd());
+}
+
+std::wstring XMLFunctions::DiskCaption() { return disk_info_.Caption(); }
+
+void XMLFunctions::HideTemplateBox() {
+  if (template_box_) template_box_->Show(false);
+}
+
+void XMLFunctions::MovePanel(const Place& place) {
+  panel_.Move(place.left, place.top, place.width, place.height);
+}
+
+void XMLFunctions::WindowRestored(frmMain&) { disk_info_.Fill(); }
+
+}  // namespace launcher

@@ -1,0 +1,63 @@
+// XMLFunctions: the menu builder. It owns the children of the main window that
+// show the document (the disk strip DiskInfo, the item panel ISPanel with its
+// hidden template box box(0) and the boxes of the selected category) and runs
+// the reading steps against them.
+#pragma once
+
+#include <windows.h>
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "itembox/win/xpc.h"
+#include "launcher/win/disk_strip.h"
+#include "launcher/win/main_window.h"
+#include "launcher/win/panel.h"
+
+namespace launcher {
+
+class XMLFunctions : public frmMainParts {
+ public:
+  // How a reading step reports its failure: a message box by default.
+  using MessageSink = std::function<void(HWND owner, const std::wstring& text)>;
+
+  explicit XMLFunctions(MessageSink show_message = &ShowAppMessage);
+  ~XMLFunctions() override;
+
+  void CreateChildren(frmMain& window) override;
+  void LoadConfig(frmMain& window) override;
+  void LoadCategories(frmMain& window) override;
+  void TabChanged(frmMain& window, int previous, int next) override;
+  std::wstring DiskCaption() override;
+  void HideTemplateBox() override;
+  void MovePanel(const Place& place) override;
+  void WindowRestored(frmMain& window) override;
+
+  // What is on show, for those who look at the window from inside.
+  UserControl1& DiskInfo() { return disk_info_; }
+  DVBPanel& ISPanel() { return panel_; }
+  itembox::XPC* TemplateBox() { return template_box_.get(); }
+  // box(1) ... box(n); LoadedBoxCount is their number.
+  const std::vector<std::unique_ptr<itembox::XPC>>& Boxes() const { return boxes_; }
+  std::int32_t TabsIndex() const { return tabs_index_; }
+
+ private:
+  // The document's bytes, or nullopt (and the step's message) when it cannot
+  // be read.
+  std::optional<std::string> ReadDocument(frmMain& window, const wchar_t* failure_message);
+  void ClearItems();
+  void LoadItems(frmMain& window, int tab);
+
+  MessageSink show_message_;
+  UserControl1 disk_info_;
+  DVBPanel panel_;
+  std::unique_ptr<itembox::XPC> template_box_;
+  std::vector<std::unique_ptr<itembox::XPC>> boxes_;
+  std::int32_t tabs_index_ = 0;  // TabsIndex
+};
+
+}  // namespace launcher

@@ -1,0 +1,358 @@
+#include "launcher/win/menu_builder.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "document/menu_writer.h"
+#include "driver/files.h"
+#include "launcher/texts.h"
+#include "win32/text.h"
+
+namespace launcher {
+namespace {
+
+BOOL WINAPI AcceptingShell(DWORD, NOTIFYICONDATAW*) { return TRUE; }
+
+std::wstring Text(HWND hwnd) {
+  wchar_t buffer[512] = {};
+  GetWindowTextW(hwnd, buffer, 512);
+  return buffer;
+}
+
+BOOL CALLBACK CountOne(HWND, LPARAM counter) {
+  ++*reinterpret_cast<int*>(counter);
+  return TRUE;
+}
+
+int CountDescendants(HWND parent) {
+  int count = 0;
+  EnumChildWindows(parent, &CountOne, reinterpret_cast<LPARAM>(&count));
+  return count;
+}
+
+RECT PlaceInParent(HWND hwnd) {
+  RECT r;
+  GetWindowRect(hwnd, &r);
+  MapWindowPoints(nullptr, GetParent(hwnd), reinterpret_cast<POINT*>(&r), 2);
+  return r;
+}
+
+// A launcher window on a document of ours, with the reading steps' messages
+// recorded instead of shown.
+class Launcher {
+ public:
+  explicit Launcher(const std::string& document, const std::wstring& name = L"menu")
+      : folder_(name) {
+    ui::WriteFileBytes(folder_ / L"AutoRun.xml", document);
+    auto parts = std::make_unique<XMLFunctions>(
+        [this](HWND, const std::wstring& text) { messages.push_back(text); });
+    parts_ = parts.get();
+    window_ = std::make_unique<frmMain>(FormLauncherPaths(folder_ / L"AutoRun.exe"),
+                                        DocumentSource{folder_ / L"AutoRun.xml", false},
+                                        std::move(parts), &AcceptingShell);
+    created = window_->Create();
+    if (created) window_->Load();
+  }
+
+  void Rewrite(const std::string& document) {
+    ui::WriteFileBytes(folder_ / L"AutoRun.xml", document);
+  }
+  void SelectTab(int previous, int next) { parts_->TabChanged(*window_, previous, next); }
+  const std::wstring& folder() const { return folder_.path(); }
+
+  frmMain& window() { return *window_; }
+  XMLFunctions& parts() { return *parts_; }
+  const std::vector<std::unique_ptr<itembox::XPC>>& boxes() { return parts_->Boxes(); }
+  std::vector<std::wstring> Titles() {
+    std::vector<std::wstring> titles;
+    for (const auto& box : boxes()) titles.push_back(Text(box->hwnd()));
+    return titles;
+  }
+
+  bool created = false;
+  std::vector<std::wstring> messages;
+
+ private:
+  ui::ScratchFolder folder_;
+  XMLFunctions* parts_ = nullptr;
+  std::unique_ptr<frmMain> window_;
+};
+
+std::string Doc(const std::string& config, const std::string& tabs) {
+  return "<?xml version=\"1.0\"?>\r\n<AutoRun>\r\n<Config>" + config + "</Config>\r\n" + tabs +
+         "\r\n</AutoRun>\r\n";
+}
+
+const char kConfig[] =
+    "<Window Name=\"Demo\" BackColor=\"FF0000\" /><Text ForeColor=\"FF\">Hola</Text>"
+    "<ItemBox UpperColor=\"E0E0E0\" BottomColor=\"FFFFFF\" TextColor=\"808080\" "
+    "BorderColor=\"C0C0C0\" /><TabStripBold>True</TabStripBold>";
+
+std::string Items(int count, const std::string& prefix = "Item ") {
+  std::string items;
+  for (int i = 1; i <= count; ++i) {
+    items += "<Item><Name>" + prefix + std::to_string(i) + "</Name></Item>";
+  }
+  return items;
+}
+
+TEST(MenuBuilder, AppliesTheConfigurationToTheWindowTheStripAndTheTemplate) {
+  Launcher l(Doc(kConfig, "<Tabs><Category Caption=\"A\">" + Items(1) + "</Category></Tabs>"));
+  ASSERT_TRUE(l.created);
+  EXPECT_TRUE(l.messages.empty());
+  EXPECT_EQ(l.window().Caption(), L"Demo");
+  EXPECT_EQ(l.window().BackColour(), RGB(0, 0, 0xFF));
+  EXPECT_EQ(l.window().TextColour(), RGB(0xFF, 0, 0));
+  EXPECT_EQ(Text(l.window().text1()), L"Hola");
+  EXPECT_EQ(l.parts().DiskInfo().BackColor(), 0xFF0000u);
+  EXPECT_EQ(l.parts().DiskInfo().ForeColor(), 0xFFu);
+  EXPECT_TRUE(l.window().tab_strip().Bold());
+  ASSERT_EQ(l.boxes().size(), 1u);
+  const auto& props = l.boxes()[0]->Properties();
+  EXPECT_EQ(props.HeaderLightColor, 0xE0E0E0u);
+  EXPECT_EQ(props.HeaderDarkColor, 0xFFFFFFu);
+  EXPECT_EQ(props.TextColor, 0x808080u);
+  EXPECT_EQ(props.BorderColor, 0xC0C0C0u);
+  EXPECT_FALSE(IsWindowVisible(l.parts().TemplateBox()->hwnd()));
+}
+
+TEST(MenuBuilder, ConfigWithoutBackColorKeepsTheTitleReportsAndStillBuildsTheTabs) {
+  Launcher l(Doc("<Window Name=\"Sin color\" /><Text ForeColor=\"FF\">Hola</Text>",
+                 "<Tabs><Category Caption=\"A\">" + Items(2) + "</Category></Tabs>"));
+  EXPECT_EQ(l.messages, std::vector<std::wstring>{texts::kConfigError});
+  EXPECT_EQ(l.window().Caption(), L"Sin color");
+  EXPECT_EQ(l.window().BackColour(), GetSysColor(COLOR_BTNFACE));
+  EXPECT_EQ(Text(l.window().text1()), L"");
+  EXPECT_EQ(l.window().tab_strip().TabCount(), 1);
+  EXPECT_EQ(l.boxes().size(), 2u);
+  // The boxes keep the template's own colours (theme 1).
+  EXPECT_EQ(l.boxes()[0]->Properties().HeaderLightColor, 8421504u);
+}
+
+TEST(MenuBuilder, TabCaptionsAndTheTitleFallBackWhenTheDocumentGivesNone) {
+  Launcher l(Doc("<Window BackColor=\"0\" />",
+                 "<Tabs><Category Caption=\"Juegos\"/><Category Caption=\"\"/><Category/></Tabs>"));
+  EXPECT_TRUE(l.messages.empty());
+  ASSERT_EQ(l.window().tab_strip().TabCount(), 3);
+  EXPECT_EQ(l.window().tab_strip().TabCaption(0), L" Juegos ");
+  EXPECT_EQ(l.window().tab_strip().TabCaption(1), L"Indefinido");
+  EXPECT_EQ(l.window().tab_strip().TabCaption(2), L"Indefinido");
+  EXPECT_EQ(l.window().Caption(), l.parts().DiskInfo().Caption());
+  EXPECT_FALSE(l.window().Caption().empty());
+}
+
+TEST(MenuBuilder, FiveItemsFillThreeRowsOfTwoColumns) {
+  Launcher l(Doc(kConfig, "<Tabs><Category>" + Items(5) + "</Category></Tabs>"));
+  ASSERT_EQ(l.boxes().size(), 5u);
+  // 360 and 5535 twips across; rows 2435 twips apart from 240.
+  const POINT expected[] = {{24, 16}, {369, 16}, {24, 178}, {369, 178}, {24, 341}};
+  for (size_t i = 0; i < 5; ++i) {
+    RECT r = PlaceInParent(l.boxes()[i]->hwnd());
+    EXPECT_EQ(r.left, expected[i].x) << i;
+    EXPECT_EQ(r.top, expected[i].y) << i;
+    EXPECT_EQ(r.right - r.left, 321);
+    EXPECT_EQ(r.bottom - r.top, 129);
+    EXPECT_TRUE(IsWindowVisible(l.boxes()[i]->hwnd()) || !IsWindowVisible(l.window().hwnd()));
+    EXPECT_EQ(GetParent(l.boxes()[i]->hwnd()), l.parts().ISPanel().hwnd());
+  }
+  EXPECT_EQ(l.Titles(),
+            (std::vector<std::wstring>{L"Item 1", L"Item 2", L"Item 3", L"Item 4", L"Item 5"}));
+  EXPECT_EQ(GetFocus(), l.parts().ISPanel().hwnd());
+}
+
+TEST(MenuBuilder, SwitchingTabsRebuildsExactlyTheBoxesOfTheNewCategory) {
+  Launcher l(Doc(kConfig, "<Tabs><Category>" + Items(7, "a") + "</Category><Category>" +
+                              Items(2, "b") + "</Category><Category/></Tabs>"));
+  EXPECT_EQ(l.boxes().size(), 7u);
+  l.SelectTab(0, 1);
+  EXPECT_EQ(l.Titles(), (std::vector<std::wstring>{L"b1", L"b2"}));
+  const int children = CountDescendants(l.parts().ISPanel().hwnd());
+  l.SelectTab(1, 0);
+  EXPECT_EQ(l.boxes().size(), 7u);
+  l.SelectTab(0, 2);
+  EXPECT_TRUE(l.boxes().empty());
+  EXPECT_TRUE(l.messages.empty());
+  // Two boxes of five windows each, the template's five and the panel's own
+  // parts: nothing of the seven earlier boxes is left behind.
+  const int after = CountDescendants(l.parts().ISPanel().hwnd());
+  EXPECT_EQ(after, children - 10);
+}
+
+TEST(MenuBuilder, FillsEachBoxFromItsItem) {
+  const std::string item =
+      "<Item><Name>Juego</Name>"
+      "<SetUpInstaller Param=\"/S\" Caption=\" Jugar \" Minimize=\"True\">setup\\go.exe"
+      "</SetUpInstaller><Imagen></Imagen>"
+      "<KeyGen Param=\"-k\">www.example.org</KeyGen>"
+      "<description>Uno\r\n\t\t\t\t\t\tDos</description><Description>no</Description></Item>"
+      "<Item><Name>Sin secundario</Name><KeyGen Caption=\"K\"></KeyGen></Item>"
+      "<Item><Name>Sin KeyGen</Name></Item>";
+  Launcher l(Doc(kConfig, "<Tabs><Category>" + item + "</Category></Tabs>"));
+  ASSERT_EQ(l.boxes().size(), 3u);
+
+  const auto& first = *l.boxes()[0];
+  EXPECT_EQ(first.Properties().EXE1, l.folder() + L"\\setup\\go.exe");
+  EXPECT_EQ(first.Properties().Param1, L"/S");
+  EXPECT_TRUE(first.Properties().Minimized1);
+  EXPECT_EQ(Text(first.GoButton()), L" Jugar ");
+  EXPECT_EQ(first.Properties().EXE2, L"www.example.org");
+  EXPECT_EQ(first.Properties().Param2, L"");
+  EXPECT_TRUE(IsWindowEnabled(first.SecButton()));
+  EXPECT_EQ(Text(first.Description()), L"Uno\r\nDos");
+
+  // An empty KeyGen shows only the primary button, in the bottom-right corner.
+  const auto& second = *l.boxes()[1];
+  EXPECT_FALSE(IsWindowEnabled(second.SecButton()));
+  EXPECT_FALSE(GetWindowLongW(second.SecButton(), GWL_STYLE) & WS_VISIBLE);
+  RECT go = PlaceInParent(second.GoButton());
+  EXPECT_EQ(go.right, 321 - 10);
+  EXPECT_EQ(Text(second.Description()), L"");
+
+  // No KeyGen at all: the template's secondary button, shown, with no target.
+  const auto& third = *l.boxes()[2];
+  EXPECT_TRUE(GetWindowLongW(third.SecButton(), GWL_STYLE) & WS_VISIBLE);
+  EXPECT_EQ(Text(third.SecButton()), L" KeyGen ");
+  EXPECT_EQ(third.Properties().EXE2, L"");
+}
+
+TEST(MenuBuilder, ShowsAnImageOnlyWhenItsFileExists) {
+  const std::string png = *ui::ReadFileBytes(ui::WindowsPath(PICTURE_PNG));
+  std::string items =
+      "<Item><Name>con</Name><Imagen>pic.png</Imagen></Item>"
+      "<Item><Name>sin</Name><Imagen>missing.png</Imagen></Item>";
+  Launcher l(Doc(kConfig, "<Tabs><Category>" + items + "</Category></Tabs>"), L"menu-pictures");
+  ui::WriteFileBytes(l.folder() + L"\\pic.png", png);
+  l.SelectTab(0, 0);
+  ASSERT_EQ(l.boxes().size(), 2u);
+  EXPECT_EQ(l.boxes()[0]->ShownImagePart(), itembox::ImagePart::kAlphaImage);
+  EXPECT_EQ(l.boxes()[1]->ShownImagePart(), itembox::ImagePart::kPicture);
+  EXPECT_TRUE(l.messages.empty());
+}
+
+TEST(MenuBuilder, EveryStepReadsTheDocumentAnew) {
+  Launcher l(Doc(kConfig, "<Tabs><Category>" + Items(3, "old") + "</Category><Category/></Tabs>"));
+  EXPECT_EQ(l.boxes().size(), 3u);
+  // A second launcher replaced the copy: the next tab change shows the new one.
+  l.Rewrite(Doc(kConfig, "<Tabs><Category>" + Items(1, "new") + "</Category></Tabs>"));
+  l.SelectTab(1, 0);
+  EXPECT_EQ(l.Titles(), std::vector<std::wstring>{L"new1"});
+}
+
+TEST(MenuBuilder, ReportsEachFailingStepOnce) {
+  const struct {
+    const char* name;
+    std::string document;
+    std::vector<std::wstring> messages;
+    int tabs;
+  } cases[] = {
+      {"empty Tabs", Doc(kConfig, "<Tabs></Tabs>"), {texts::kItemsError}, 0},
+      {"no Tabs", Doc(kConfig, ""), {texts::kCategoriesError, texts::kItemsError}, 0},
+      {"unreadable",
+       "<AutoRun><Config>",
+       {texts::kConfigError, texts::kCategoriesError, texts::kItemsError},
+       0},
+      {"no Config", "<AutoRun><Tabs><Category/></Tabs></AutoRun>", {texts::kConfigError}, 1},
+      {"bad bold",
+       Doc("<TabStripBold>yes</TabStripBold>", "<Tabs><Category/></Tabs>"),
+       {texts::kConfigError},
+       1},
+      {"no system colour",
+       Doc("<Window Name=\"x\" BackColor=\"80000099\" />", "<Tabs><Category/></Tabs>"),
+       {texts::kConfigError},
+       1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Launcher l(c.document);
+    ASSERT_TRUE(l.created);
+    EXPECT_EQ(l.messages, c.messages);
+    EXPECT_EQ(l.window().tab_strip().TabCount(), c.tabs);
+    EXPECT_TRUE(l.boxes().empty());
+  }
+}
+
+TEST(MenuBuilder, ASecondTabsReplacesTheFirst) {
+  Launcher l(Doc(kConfig, "<Tabs><Category Caption=\"old\">" + Items(4) +
+                              "</Category></Tabs><Tabs><Category Caption=\"new\">" + Items(1) +
+                              "</Category></Tabs>"));
+  ASSERT_EQ(l.window().tab_strip().TabCount(), 1);
+  EXPECT_EQ(l.window().tab_strip().TabCaption(0), L" new ");
+  EXPECT_EQ(l.boxes().size(), 1u);
+}
+
+TEST(MenuBuilder, ShowsWhatTheWriterWrote) {
+  document::tDocConfig config;
+  config.WindowName = "Mi disco & m\xE1s";
+  config.WindowBackColor = "8000000F";
+  config.TextForeColor = "000000";
+  config.WindowText = "L\xEDnea uno\r\nL\xEDnea dos";
+  config.UpperColor = "E0E0E0";
+  config.BottomColor = "FFFFFF";
+  config.BoxTextColor = "808080";
+  config.BorderColor = "E0E0E0";
+  config.TabStripBold = "False";
+  document::MenuItem item;
+  item.Title = "Programa <1>";
+  item.Installer = "setup\\instalar.exe";
+  item.Param1 = "/quiet";
+  item.InstallerBtnCaption = " Ya ";
+  item.InstallerBtnMinimize = true;
+  item.KeyGen = "http://example.org";
+  item.KeyGenBtnCaption = "Web";
+  item.Description = "Primera\r\nSegunda";
+  document::MenuItem plain;
+  plain.Title = "Otro";
+  std::vector<document::MenuCategory> categories = {{"Programas", {item, plain}},
+                                                    {"Vac\xED"
+                                                     "a",
+                                                     {}}};
+  // "<" in a title cannot be read back: the writer refuses it, naming the field.
+  auto refused = document::WriteMenuDocumentBytes(config, categories);
+  ASSERT_TRUE(refused.refusal);
+  categories[0].Items[0].Title = "Programa \"1\" & m\xE1s";
+  auto written = document::WriteMenuDocumentBytes(config, categories);
+  ASSERT_FALSE(written.refusal);
+
+  Launcher l(written.bytes);
+  EXPECT_TRUE(l.messages.empty());
+  EXPECT_EQ(l.window().Caption(), L"Mi disco & m\u00e1s");
+  EXPECT_EQ(Text(l.window().text1()), L"L\u00ednea uno\r\nL\u00ednea dos");
+  EXPECT_FALSE(l.window().tab_strip().Bold());
+  ASSERT_EQ(l.window().tab_strip().TabCount(), 2);
+  EXPECT_EQ(l.window().tab_strip().TabCaption(1), L" Vac\u00eda ");
+  ASSERT_EQ(l.boxes().size(), 2u);
+  const auto& p = l.boxes()[0]->Properties();
+  EXPECT_EQ(p.Caption, L"Programa \"1\" & m\u00e1s");
+  EXPECT_EQ(p.EXE1, l.folder() + L"\\setup\\instalar.exe");
+  EXPECT_EQ(p.Param1, L"/quiet");
+  EXPECT_EQ(p.BtnGoCaption, L" Ya ");
+  EXPECT_TRUE(p.Minimized1);
+  EXPECT_EQ(p.EXE2, L"http://example.org");
+  EXPECT_EQ(p.BtnSecCaption, L"Web");
+  EXPECT_EQ(p.Info, L"Primera\r\nSegunda");
+  const auto& q = l.boxes()[1]->Properties();
+  EXPECT_EQ(q.Caption, L"Otro");
+  EXPECT_EQ(q.EXE1, l.folder() + L"\\");  // an empty path is the launcher's folder itself
+  EXPECT_EQ(q.BtnSecEna, 1);
+}
+
+TEST(MenuBuilder, AHugeCategoryShowsWhatFitsReportsOnceAndTheNextTabFreesIt) {
+  Launcher l(Doc(kConfig, "<Tabs><Category/><Category>" + Items(5000) + "</Category></Tabs>"));
+  const int empty_panel = CountDescendants(l.parts().ISPanel().hwnd());
+  l.SelectTab(0, 1);
+  ASSERT_EQ(l.messages, std::vector<std::wstring>{texts::kItemsError});
+  const size_t shown = l.boxes().size();
+  EXPECT_GT(shown, 1000u);
+  EXPECT_LT(shown, 5000u);
+  // The last box can be scrolled to.
+  EXPECT_GE(l.parts().ISPanel().VScroll().max, static_cast<int>((shown / 2 - 3) * 2435));
+  l.SelectTab(1, 0);
+  EXPECT_TRUE(l.boxes().empty());
+  EXPECT_EQ(CountDescendants(l.parts().ISPanel().hwnd()), empty_panel);
+  RecordProperty("boxes_shown", static_cast<int>(shown));
+}
+
+}  // namespace
+}  // namespace launcher
