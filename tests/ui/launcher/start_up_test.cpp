@@ -162,11 +162,7 @@ TEST(LauncherStartUp, ADocumentThatCannotBeReadIsReportedNeverFatal) {
     std::vector<std::wstring> messages;
     HWND window = test::WaitForMainWindowThroughMessages(launcher, &messages);
     ASSERT_NE(window, nullptr) << "the launcher ended or never opened its window";
-    for (const auto& text : messages) {
-      EXPECT_NE(std::find(reading_messages.begin(), reading_messages.end(), text),
-                reading_messages.end())
-          << "unexpected message";
-    }
+    EXPECT_EQ(messages, reading_messages);
     EXPECT_FALSE(ui::FileExists(medium.copy()));
     ASSERT_TRUE(test::CloseLauncher(launcher, window));
     if (lock != INVALID_HANDLE_VALUE) CloseHandle(lock);
