@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # What the launcher's start costs: the time from process start until its
-# window is shown, against a bare Win32 program that only opens one window,
-# both measured in this run under the same Wine, alternating in rounds; the
-# medians and their ratio are printed.
+# window is shown with the first tab's boxes, on the demo medium and on a
+# document of 20 categories of 40 items, against a bare Win32 program that only
+# opens one window, all measured in this run under the same Wine, alternating
+# in rounds; the medians and their ratios are printed, with the peak working
+# set of each and the size of each executable.
 #
 # Needs what ./build.sh bench provides: BUILD_DIR with the Windows build, and
 # WINEPREFIX and DISPLAY ready. ROUNDS and PER_ROUND set the number of runs.
@@ -21,6 +23,7 @@ WIN=$BUILD_DIR/win
 UITOOL=$WIN/tests/ui/uitool.exe
 BARE=$WIN/tests/ui/bare_window.exe
 MEDIUM=$BUILD_DIR/bench-startup-medium
+BIG=$BUILD_DIR/bench-startup-big
 for f in "$UITOOL" "$BARE" "$WIN/launcher/autorun.exe"; do
   [ -f "$f" ] || { echo "bench-startup: $f is missing; build first" >&2; exit 2; }
 done
@@ -33,14 +36,40 @@ else
 fi
 cp "$WIN/launcher/autorun.exe" "$MEDIUM/AutoRun.exe"
 
+# 20 categories of 40 items, written as the creator writes them.
+rm -rf "$BIG"
+mkdir -p "$BIG"
+cp "$WIN/launcher/autorun.exe" "$BIG/AutoRun.exe"
+{
+  printf '<?xml version="1.0"?>\r\n<AutoRun>\r\n\t<Config>\r\n'
+  printf '\t\t<Window Name="Banco" BackColor="8000000F" />\r\n'
+  printf '\t\t<Text ForeColor="000000">Veinte categor\xedas</Text>\r\n'
+  printf '\t\t<ItemBox UpperColor="E0E0E0" BottomColor="FFFFFF" TextColor="808080" BorderColor="E0E0E0" />\r\n'
+  printf '\t\t<TabStripBold>True</TabStripBold>\r\n\t</Config>\r\n\t<Tabs>\r\n'
+  for c in $(seq 1 20); do
+    printf '\t\t<Category Caption="Categor\xeda %d">\r\n' "$c"
+    for i in $(seq 1 40); do
+      printf '\t\t\t<Item>\r\n\t\t\t\t<Name>Programa %d.%d</Name>\r\n' "$c" "$i"
+      printf '\t\t\t\t<SetUpInstaller Param="/S">p%d\\setup.exe</SetUpInstaller>\r\n' "$i"
+      printf '\t\t\t\t<Imagen></Imagen>\r\n\t\t\t\t<KeyGen Param="">www.example.org</KeyGen>\r\n'
+      printf '\t\t\t\t<description>Primera l\xednea\r\n\t\t\t\t\t\tsegunda l\xednea</description>\r\n'
+      printf '\t\t\t</Item>\r\n'
+    done
+    printf '\t\t</Category>\r\n'
+  done
+  printf '\t</Tabs>\r\n</AutoRun>\r\n'
+} >"$BIG/AutoRun.xml"
+
 SAMPLES=$(mktemp -d)
-trap 'rm -rf "$SAMPLES" "$MEDIUM"' EXIT
+trap 'rm -rf "$SAMPLES" "$MEDIUM" "$BIG"' EXIT
 
 measure() {  # name, window class, program
   local out
   out=$(wine "$UITOOL" time-start --class "$2" --repeat "$PER_ROUND" --timeout 30000 -- \
     "$(winepath -w "$3")" 2>&1 </dev/null) || { echo "bench-startup: $1: $out" >&2; exit 1; }
-  tr -d '\r' <<<"$out" | sed -n 's/^run [0-9]*: \([0-9.]*\) ms$/\1/p' >>"$SAMPLES/$1"
+  out=$(tr -d '\r' <<<"$out")
+  sed -n 's/^run [0-9]*: \([0-9.]*\) ms.*$/\1/p' <<<"$out" >>"$SAMPLES/$1"
+  sed -n 's/^run [0-9]*: .*peak working set \([0-9]*\) KB$/\1/p' <<<"$out" >>"$SAMPLES/$1.memory"
 }
 
 median() { sort -g "$1" | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
@@ -50,12 +79,22 @@ measure warm-up BareWindow "$BARE"
 measure warm-up AutorunMainWindow "$MEDIUM/AutoRun.exe"
 for _ in $(seq 1 "$ROUNDS"); do
   measure bare BareWindow "$BARE"
-  measure launcher AutorunMainWindow "$MEDIUM/AutoRun.exe"
+  measure demo AutorunMainWindow "$MEDIUM/AutoRun.exe"
+  measure big AutorunMainWindow "$BIG/AutoRun.exe"
 done
 
-bare=$(median "$SAMPLES/bare")
-launcher=$(median "$SAMPLES/launcher")
 runs=$((ROUNDS * PER_ROUND))
-printf 'startup: bare window  median %8.1f ms over %d runs\n' "$bare" "$runs"
-printf 'startup: launcher     median %8.1f ms over %d runs\n' "$launcher" "$runs"
-awk -v l="$launcher" -v b="$bare" 'BEGIN { printf "startup: launcher / bare window = %.2f\n", l / b }'
+bare=$(median "$SAMPLES/bare")
+report() {  # name, label
+  local ms kb
+  ms=$(median "$SAMPLES/$1")
+  kb=$(median "$SAMPLES/$1.memory")
+  awk -v l="$2" -v ms="$ms" -v b="$bare" -v kb="$kb" -v n="$runs" 'BEGIN {
+    printf "startup: %-34s median %7.1f ms over %d runs (%.2f x bare), peak working set %6d KB\n",
+           l, ms, n, ms / b, kb }'
+}
+report bare "bare window"
+report demo "launcher, demo medium"
+report big "launcher, 20 categories x 40 items"
+printf 'startup: executable size: launcher %d KB, bare window %d KB\n' \
+  $(($(stat -c %s "$WIN/launcher/autorun.exe") / 1024)) $(($(stat -c %s "$BARE") / 1024))

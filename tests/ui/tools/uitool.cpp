@@ -7,11 +7,14 @@
 //       closes every such window (WM_CLOSE) and waits until they are gone
 //   uitool time-start --class C [--repeat N] [--timeout MS] -- PROGRAM
 //       N times: starts PROGRAM, measures until its window of class C is
-//       visible, closes it; prints each time and the median in milliseconds
+//       visible, closes it; prints each time (and the program's peak working
+//       set by then) and the median in milliseconds
 //
 // --out FILE writes what would be printed into FILE instead, followed by a
 // last line "exit N": a program started inside a Wine desktop has no console.
 #include <windows.h>
+// After windows.h, which it needs.
+#include <psapi.h>
 
 #include <algorithm>
 #include <chrono>
@@ -125,7 +128,14 @@ int TimeStart(const Options& options) {
       return 1;
     }
     times.push_back(std::chrono::duration<double, std::milli>(shown - start).count());
-    Print(out, "run %d: %.1f ms\n", i + 1, times.back());
+    PROCESS_MEMORY_COUNTERS memory = {};
+    memory.cb = sizeof(memory);
+    if (GetProcessMemoryInfo(process.handle(), &memory, sizeof(memory))) {
+      Print(out, "run %d: %.1f ms, peak working set %lu KB\n", i + 1, times.back(),
+            static_cast<unsigned long>(memory.PeakWorkingSetSize / 1024));
+    } else {
+      Print(out, "run %d: %.1f ms\n", i + 1, times.back());
+    }
     ui::PostClose(window);
     if (!process.WaitForExit(options.timeout)) {
       Print(err, "run %d: the program did not end after closing\n", i + 1);
