@@ -226,6 +226,17 @@ TEST(AutorunCheck, JsonHoldsTheSameFacts) {
   EXPECT_EQ(missing["messages"][0]["step"].str(), "start-up");
 }
 
+TEST(AutorunCheck, TheDemoMediumIsReady) {
+  const Medium medium(Files{});
+  ASSERT_EQ(RunShell(std::string(MAKE_DEMO_MEDIUM) + " " + Quote(medium.path())).status, 0);
+  const Outcome o = RunCheck(Quote(medium.path()));
+  EXPECT_EQ(o.status, 0) << o.out;
+  // Pictures in all five formats, each shown as a picture.
+  for (const char* extension : {".png", ".gif", ".jpg", ".bmp", ".ico"}) {
+    EXPECT_TRUE(Has(o.out, std::string(extension) + ", shown as a picture")) << extension;
+  }
+}
+
 TEST(AutorunCheck, CannotRunWithoutAMediumOrWithBadArguments) {
   const Medium medium(Files{{"AutoRun.xml", Document("")}});
   for (const std::string& args :
