@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "tools/utf8.h"
+
 namespace check {
 
 namespace {
@@ -13,17 +15,10 @@ constexpr std::uint16_t kHighControls[32] = {
     0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,  // 98-9F
 };
 
-void AppendUtf8(std::uint32_t code, std::string* out) {
-  if (code < 0x80) {
-    *out += static_cast<char>(code);
-  } else if (code < 0x800) {
-    *out += static_cast<char>(0xC0 | (code >> 6));
-    *out += static_cast<char>(0x80 | (code & 0x3F));
-  } else {
-    *out += static_cast<char>(0xE0 | (code >> 12));
-    *out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-    *out += static_cast<char>(0x80 | (code & 0x3F));
-  }
+char32_t CodePoint(char c) {
+  const auto byte = static_cast<unsigned char>(c);
+  if (byte >= 0x80 && byte < 0xA0) return kHighControls[byte - 0x80];
+  return byte;
 }
 
 }  // namespace
@@ -31,16 +26,15 @@ void AppendUtf8(std::uint32_t code, std::string* out) {
 std::string Cp1252ToUtf8(std::string_view bytes) {
   std::string out;
   out.reserve(bytes.size() + bytes.size() / 8);
-  for (char c : bytes) {
-    const auto byte = static_cast<unsigned char>(c);
-    if (byte < 0x80) {
-      out += c;
-    } else if (byte < 0xA0) {
-      AppendUtf8(kHighControls[byte - 0x80], &out);
-    } else {
-      AppendUtf8(byte, &out);
-    }
-  }
+  for (char c : bytes) AppendUtf8(CodePoint(c), &out);
+  return out;
+}
+
+std::wstring Cp1252ToWide(std::string_view bytes) {
+  std::wstring out;
+  out.reserve(bytes.size());
+  // Every code point of the code page lies in the Basic Multilingual Plane.
+  for (char c : bytes) out += static_cast<wchar_t>(CodePoint(c));
   return out;
 }
 

@@ -1,9 +1,6 @@
-// autorun-check: the command-line view of menu documents and media.
-//
-//   autorun-check --tree FILE   the parser's tree of FILE as JSON
-//
-// Exit status: 0 done, 1 the document has a syntax error, 2 the file cannot
-// be read or the arguments are wrong (message on standard error).
+// autorun-check: what the launcher would make of a medium, and the parser's
+// view of a document. Run with --help for the modes, the exit status and the
+// JSON schema.
 #include <cstdio>
 #include <exception>
 #include <string>
@@ -15,74 +12,109 @@
 #endif
 
 #include "document/xml_parser.h"
+#include "tools/medium_files.h"
+#include "tools/medium_location.h"
+#include "tools/options.h"
+#include "tools/report_json.h"
+#include "tools/report_text.h"
 #include "tools/tree_json.h"
+#include "tools/utf8.h"
 
 namespace {
 
-constexpr int kDone = 0;
-constexpr int kSyntaxError = 1;
+constexpr int kClean = 0;
+constexpr int kFindings = 1;
 constexpr int kCannotRun = 2;
 
-void PrintLine(const std::string& text) {
-  std::fwrite(text.data(), 1, text.size(), stdout);
-  std::fputc('\n', stdout);
-}
+void Print(const std::string& text) { std::fwrite(text.data(), 1, text.size(), stdout); }
 
-int TreeMode(const std::vector<std::string>& args) {
-  if (args.size() != 1) {
-    std::fprintf(stderr, "usage: autorun-check --tree FILE\n");
-    return kCannotRun;
-  }
-  document::clsXMLParser parser;
-  try {
-    parser.Parse(args[0]);
-  } catch (const document::ParseError& e) {
-    PrintLine(check::ParseErrorJson(e));
-    return kSyntaxError;
-  }
-  PrintLine(check::TreeJson(parser));
-  return kDone;
-}
-
-struct Mode {
-  const char* option;
-  int (*run)(const std::vector<std::string>& args);
-};
-
-constexpr Mode kModes[] = {
-    {"--tree", TreeMode},
-};
-
-int Usage() {
-  std::fprintf(stderr, "usage: autorun-check --tree FILE\n");
+int CannotRun(const std::string& why) {
+  std::fprintf(stderr, "autorun-check: %s\n", why.c_str());
   return kCannotRun;
 }
 
-int Run(int argc, char** argv) {
-  if (argc < 2) return Usage();
-  const std::string option = argv[1];
-  for (const Mode& mode : kModes) {
-    if (option == mode.option) return mode.run(std::vector<std::string>(argv + 2, argv + argc));
+int TreeMode(const check::Options& options) {
+  const auto bytes = check::ReadFileBytes(check::PathFromUtf8(options.path));
+  if (!bytes) return CannotRun("cannot read " + options.path);
+  document::clsXMLParser parser;
+  try {
+    parser.ParseBytes(*bytes);
+  } catch (const document::ParseError& e) {
+    Print(check::ParseErrorJson(e) + "\n");
+    return kFindings;
   }
-  return Usage();
+  Print(check::TreeJson(parser) + "\n");
+  return kClean;
 }
 
-}  // namespace
+int CheckMode(const check::Options& options) {
+  auto located = check::LocateMedium(options.path, options.launcher_name);
+  if (auto* why = std::get_if<std::string>(&located)) return CannotRun(*why);
+  const check::MediumLocation& medium = std::get<check::MediumLocation>(located);
 
-int main(int argc, char** argv) {
+  check::MediumReport report;
+  if (medium.document) {
+    const auto bytes = check::ReadFileBytes(*medium.document);
+    if (!bytes) return CannotRun("cannot read " + check::PathToUtf8(*medium.document));
+    const check::MediumFiles files(medium.folder);
+    report = check::InspectDocument(
+        *bytes, [&files](const std::vector<std::string>& names) { return files.Find(names); });
+    report.launcher_name = medium.launcher_name;
+    report.document_path = check::PathToUtf8(*medium.document);
+    if (medium.note) report.findings.insert(report.findings.begin(), *medium.note);
+  } else {
+    report = check::MissingDocument(medium.base_name);
+    report.launcher_name = medium.launcher_name;
+    report.document_path =
+        check::PathToUtf8(medium.folder / check::PathFromUtf8(medium.document_name));
+  }
+  report.medium = check::PathToUtf8(medium.folder);
+  Print(options.json ? check::ReportJson(report) + "\n" : check::ReportText(report));
+  return report.Clean() ? kClean : kFindings;
+}
+
+int Run(const std::vector<std::string>& args) {
+  std::string error;
+  const auto options = check::ParseOptions(args, &error);
+  if (!options) {
+    std::fprintf(stderr, "autorun-check: %s\n%s", error.c_str(), check::kUsage);
+    return kCannotRun;
+  }
+  switch (options->mode) {
+    case check::Options::Mode::kHelp:
+      Print(check::kHelp);
+      return kClean;
+    case check::Options::Mode::kTree:
+      return TreeMode(*options);
+    case check::Options::Mode::kCheck:
+      break;
+  }
+  return CheckMode(*options);
+}
+
+int Main(const std::vector<std::string>& args) {
 #ifdef _WIN32
   // UTF-8 bytes go out as they are, without LF becoming CR LF.
   _setmode(_fileno(stdout), _O_BINARY);
 #endif
   try {
-    const int status = Run(argc, argv);
-    if (std::fflush(stdout) != 0) {
-      std::fprintf(stderr, "autorun-check: cannot write the output\n");
-      return kCannotRun;
-    }
+    const int status = Run(args);
+    if (std::fflush(stdout) != 0) return CannotRun("cannot write the output");
     return status;
   } catch (const std::exception& e) {
-    std::fprintf(stderr, "autorun-check: %s\n", e.what());
-    return kCannotRun;
+    return CannotRun(e.what());
   }
 }
+
+}  // namespace
+
+#ifdef _WIN32
+// Wide arguments, so that folder names outside the ANSI code page survive.
+int wmain(int argc, wchar_t** argv) {
+  std::vector<std::string> args;
+  for (int i = 1; i < argc; ++i) args.push_back(check::WideToUtf8(argv[i]));
+  return Main(args);
+}
+#else
+int main(int argc, char** argv) { return Main(std::vector<std::string>(argv + 1, argv + argc)); }
+#endif

@@ -1,0 +1,198 @@
+#include "tools/medium_report.h"
+
+#include <algorithm>
+
+#include "document/xml_parser.h"
+#include "itembox/stored_state.h"
+#include "launcher/menu_reader.h"
+#include "launcher/start_up_paths.h"
+#include "launcher/texts.h"
+#include "tools/box_check.h"
+#include "tools/cp1252.h"
+#include "tools/utf8.h"
+
+namespace check {
+
+namespace {
+
+using document::Colour;
+
+ColourView DesignColour(Colour value) { return {value, document::ToRgb(value), false}; }
+
+ColourView DocumentColour(Colour value, const char* what, std::vector<Finding>* findings) {
+  ColourView view{value, document::ToRgb(value), true};
+  if (!view.rgb) {
+    findings->push_back(Finding{Severity::kProblem, "unknown-system-colour",
+                                std::string(what) + " names system colour " +
+                                    std::to_string(value & ~document::kSystemColourFlag) +
+                                    ", which does not exist",
+                                Part::kWindow, 0, 0});
+  }
+  return view;
+}
+
+std::optional<ParseErrorView> ParseErrorOf(std::string_view bytes) {
+  try {
+    document::clsXMLParser parser;
+    parser.ParseBytes(bytes);
+  } catch (const document::ParseError& e) {
+    return ParseErrorView{e.Number(), Cp1252ToUtf8(e.Description()), e.Line(), e.Column()};
+  }
+  return std::nullopt;
+}
+
+std::string FirstLine(const std::string& text) {
+  return text.substr(0, text.find_first_of("\r\n"));
+}
+
+// Why a step stopped, for the author.
+std::string Detail(const launcher::StepError& error, const std::optional<ParseErrorView>& parse) {
+  if (error.parse_error_number && parse) {
+    return "the parser rejects the document (error " + std::to_string(parse->number) + " at line " +
+           std::to_string(parse->line) + ", column " + std::to_string(parse->column) + ")";
+  }
+  return Cp1252ToUtf8(error.detail);
+}
+
+// The window after LoadConfig, and the template box that every item box copies.
+struct ConfigOutcome {
+  WindowView window;
+  itembox::ItemBoxState template_state;
+};
+
+ConfigOutcome ApplyConfig(const launcher::ConfigReading& reading, std::vector<Finding>* findings) {
+  using Target = launcher::ConfigAssignment::Target;
+  WindowView w;
+  w.background = DesignColour(document::kButtonFace);
+  w.text_colour = DesignColour(document::kButtonText);
+  itembox::ItemBoxProperties box =
+      itembox::LoadState(itembox::LauncherTemplateState(), itembox::Variant::kLauncher);
+  bool box_set[4] = {false, false, false, false};
+  std::string caption;
+  for (const launcher::ConfigAssignment& a : reading.assignments) {
+    switch (a.target) {
+      case Target::kTabStripBold:
+        w.tabs_bold = a.flag;
+        break;
+      case Target::kWindowCaption:
+        caption = Cp1252ToUtf8(a.text);
+        break;
+      case Target::kWindowColour:
+        w.background = DocumentColour(a.colour, "the window's BackColor", findings);
+        break;
+      case Target::kTextCaption:
+        w.text_line = Cp1252ToUtf8(a.text);
+        break;
+      case Target::kTextColour:
+        w.text_colour = DocumentColour(a.colour, "the text's ForeColor", findings);
+        break;
+      case Target::kBoxHeaderLight:
+        box.HeaderLightColor = a.colour;
+        box_set[0] = true;
+        break;
+      case Target::kBoxHeaderDark:
+        box.HeaderDarkColor = a.colour;
+        box_set[1] = true;
+        break;
+      case Target::kBoxText:
+        box.TextColor = a.colour;
+        box_set[2] = true;
+        break;
+      case Target::kBoxBorder:
+        box.BorderColor = a.colour;
+        box_set[3] = true;
+        break;
+    }
+  }
+  // The load step gives an untitled window the disk strip's caption.
+  if (!caption.empty()) w.title = caption;
+  const std::pair<ColourView*, Colour> box_colours[] = {
+      {&w.box_header_light, box.HeaderLightColor},
+      {&w.box_header_dark, box.HeaderDarkColor},
+      {&w.box_text, box.TextColor},
+      {&w.box_border, box.BorderColor},
+  };
+  const char* names[] = {"the item boxes' UpperColor", "the item boxes' BottomColor",
+                         "the item boxes' TextColor", "the item boxes' BorderColor"};
+  for (int i = 0; i < 4; ++i) {
+    *box_colours[i].first = box_set[i] ? DocumentColour(box_colours[i].second, names[i], findings)
+                                       : DesignColour(box_colours[i].second);
+  }
+  return {w, itembox::SaveState(box, itembox::Variant::kLauncher)};
+}
+
+}  // namespace
+
+std::size_t MediumReport::ProblemCount() const {
+  return static_cast<std::size_t>(
+      std::count_if(findings.begin(), findings.end(),
+                    [](const Finding& f) { return f.severity == Severity::kProblem; }));
+}
+
+MediumReport InspectDocument(std::string_view bytes, const FileLookup& files) {
+  MediumReport report;
+  report.document_found = true;
+  report.parse_error = ParseErrorOf(bytes);
+  if (report.parse_error) {
+    const ParseErrorView& e = *report.parse_error;
+    report.findings.push_back(
+        Finding{Severity::kProblem, "parse-error",
+                "the parser rejects the document: error " + std::to_string(e.number) + " at line " +
+                    std::to_string(e.line) + ", column " + std::to_string(e.column) + ": " +
+                    FirstLine(e.description),
+                Part::kDocument, 0, 0});
+  }
+
+  const launcher::ConfigReading config = launcher::ReadConfig(bytes);
+  ConfigOutcome applied = ApplyConfig(config, &report.findings);
+  report.window = applied.window;
+  if (config.error) {
+    report.messages.push_back({Step::kLoadConfig, 0, true,
+                               WideToUtf8(launcher::texts::kConfigError),
+                               Detail(*config.error, report.parse_error)});
+  }
+
+  const launcher::CategoriesReading categories = launcher::ReadCategories(bytes);
+  if (categories.error) {
+    report.messages.push_back({Step::kLoadCategories, 0, true,
+                               WideToUtf8(launcher::texts::kCategoriesError),
+                               Detail(*categories.error, report.parse_error)});
+  }
+
+  // Tab 0 is read at start-up even when there are no tabs; the others only
+  // when selected.
+  std::vector<LauncherMessage> later;
+  const int tab_count = static_cast<int>(categories.tab_captions.size());
+  for (int tab = 0; tab < std::max(tab_count, 1); ++tab) {
+    const launcher::ItemsReading items = launcher::ReadItems(bytes, categories.tabs_index, tab);
+    if (items.error) {
+      LauncherMessage message{Step::kLoadItems, tab + 1, tab == 0,
+                              WideToUtf8(launcher::texts::kItemsError),
+                              Detail(*items.error, report.parse_error)};
+      (tab == 0 ? report.messages : later).push_back(message);
+    }
+    if (tab >= tab_count) break;
+    TabView view;
+    view.caption = Cp1252ToUtf8(categories.tab_captions[static_cast<std::size_t>(tab)]);
+    view.loaded = !items.error;
+    for (std::size_t i = 0; i < items.items.size(); ++i) {
+      view.boxes.push_back(InspectBox(applied.template_state, items.items[i], files, tab + 1,
+                                      static_cast<int>(i) + 1, &report.findings));
+    }
+    report.tabs.push_back(std::move(view));
+  }
+  report.messages.insert(report.messages.end(), later.begin(), later.end());
+  return report;
+}
+
+MediumReport MissingDocument(std::wstring_view base_name) {
+  MediumReport report;
+  report.launcher_name = WideToUtf8(base_name) + ".exe";
+  report.messages.push_back(
+      {Step::kStartUp, 0, true,
+       WideToUtf8(launcher::MissingDocumentMessage(std::wstring(base_name))),
+       "the launcher finds no " + WideToUtf8(base_name) + ".xml beside it and ends"});
+  return report;
+}
+
+}  // namespace check

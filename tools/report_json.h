@@ -1,0 +1,17 @@
+// A medium's report as one JSON object; the schema is in autorun-check --help.
+#pragma once
+
+#include <string>
+
+#include "tools/medium_report.h"
+
+namespace check {
+
+std::string ReportJson(const MediumReport& report);
+
+// Names shared by the JSON and the text.
+const char* StepName(Step step);
+const char* PartName(Part part);
+const char* TargetKindName(TargetKind kind);
+
+}  // namespace check
