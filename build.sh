@@ -261,16 +261,11 @@ cmd_run() {
   build_win
   say "laying out the demo medium in $DEMO_DIR"
   rm -rf "$DEMO_DIR"
-  if [ -x "$ROOT/demo/make-medium.sh" ]; then
-    "$ROOT/demo/make-medium.sh" "$DEMO_DIR"
-  else
-    say "no demo medium yet: a minimal one"
-    "$ROOT/tests/ui/make-minimal-medium.sh" "$DEMO_DIR"
-  fi
-  if [ -x "$BUILD_DIR/native/tools/autorun-check" ]; then
-    "$BUILD_DIR/native/tools/autorun-check" --tree "$DEMO_DIR/AutoRun.xml" >"$BUILD_DIR/demo-tree.json"
-    say "the demo document parses; its tree is in $BUILD_DIR/demo-tree.json"
-  fi
+  "$ROOT/demo/make-medium.sh" "$DEMO_DIR"
+  # What the launcher will show, as an author checks a medium before burning it.
+  "$BUILD_DIR/native/tools/autorun-check" "$DEMO_DIR" >"$BUILD_DIR/demo-check.txt" ||
+    { cat "$BUILD_DIR/demo-check.txt"; echo "the demo medium has problems" >&2; exit 1; }
+  say "autorun-check finds the demo medium sound: $BUILD_DIR/demo-check.txt"
   cp "$BUILD_DIR/win/launcher/autorun.exe" "$DEMO_DIR/AutoRun.exe"
   if display_reachable; then
     run_on_display

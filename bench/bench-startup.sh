@@ -29,11 +29,7 @@ for f in "$UITOOL" "$BARE" "$WIN/launcher/autorun.exe"; do
 done
 
 rm -rf "$MEDIUM"
-if [ -x "$ROOT/demo/make-medium.sh" ]; then
-  "$ROOT/demo/make-medium.sh" "$MEDIUM" >/dev/null
-else
-  "$ROOT/tests/ui/make-minimal-medium.sh" "$MEDIUM"
-fi
+"$ROOT/demo/make-medium.sh" "$MEDIUM" >/dev/null
 cp "$WIN/launcher/autorun.exe" "$MEDIUM/AutoRun.exe"
 
 # 20 categories of 40 items, written as the creator writes them.
