@@ -299,7 +299,10 @@ TEST_F(ItemBoxTest, CreationThatFailsLeavesNothingBehind) {
         << "window " << n;
     EXPECT_EQ(ChildCount(host_), 0) << "window " << n;
   }
-  EXPECT_EQ(XPContainer::Create(reinterpret_cast<HWND>(0x1234), kTemplatePlace), nullptr);
+  // A parent that is gone (a made-up handle could name another program's window).
+  HWND gone = CreateWindowExW(0, L"STATIC", L"", 0, 0, 0, 1, 1, nullptr, nullptr, nullptr, nullptr);
+  DestroyWindow(gone);
+  EXPECT_EQ(XPContainer::Create(gone, kTemplatePlace), nullptr);
   auto box = XPC::Create(host_, kTemplatePlace);
   EXPECT_NE(box, nullptr);
 }

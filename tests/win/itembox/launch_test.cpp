@@ -85,8 +85,13 @@ class LaunchTest : public ::testing::Test {
   }
 
   std::optional<std::wstring> Recorded() {
-    if (!WaitFor([&] { return Exists(record_); }, kStartTimeoutMs)) return std::nullopt;
-    return ReadUtf16(record_);
+    // The recorder always writes its own path; until the file can be read
+    // with it (the rename that brings it may still hold the file), wait.
+    std::wstring line;
+    if (!WaitFor([&] { return !(line = ReadUtf16(record_)).empty(); }, kStartTimeoutMs)) {
+      return std::nullopt;
+    }
+    return line;
   }
 
   // What the recorder saw after its own path.
