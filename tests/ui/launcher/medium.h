@@ -88,14 +88,16 @@ inline HWND WaitForMainWindow(const ui::Process& launcher) {
 }
 
 // Like WaitForMainWindow, answering with OK the messages the launcher shows on
-// its way and collecting their texts.
+// its way and collecting their texts (and captions, when asked).
 inline HWND WaitForMainWindowThroughMessages(const ui::Process& launcher,
-                                             std::vector<std::wstring>* messages) {
+                                             std::vector<std::wstring>* messages,
+                                             std::vector<std::wstring>* captions = nullptr) {
   HWND window = nullptr;
   ui::WaitUntil(
       [&] {
         if (auto box = ui::FindMessageBox(launcher.id()); box && !box->buttons.empty()) {
           messages->push_back(box->text);
+          if (captions) captions->push_back(box->caption);
           ui::AnswerMessageBox(*box, L"OK");
           ui::WaitForWindowGone(box->hwnd, ui::kShortWait);
         }

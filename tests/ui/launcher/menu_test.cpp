@@ -73,20 +73,7 @@ TEST(LauncherMenu, BrokenDocumentsGetTheirStepsMessagesAndTheWindowStillOpens) {
     ui::Process launcher = medium.Start();
     std::vector<std::wstring> messages;
     std::vector<std::wstring> captions;
-    HWND window = nullptr;
-    ui::WaitUntil(
-        [&] {
-          if (auto box = ui::FindMessageBox(launcher.id()); box && !box->buttons.empty()) {
-            messages.push_back(box->text);
-            captions.push_back(box->caption);
-            ui::AnswerMessageBox(*box, L"OK");
-            ui::WaitForWindowGone(box->hwnd, ui::kShortWait);
-          }
-          window = ui::WaitForWindow({launcher::kMainWindowClass, L"", launcher.id(), true},
-                                     ui::Timeout(0));
-          return window != nullptr || !launcher.Running();
-        },
-        ui::kWait);
+    HWND window = test::WaitForMainWindowThroughMessages(launcher, &messages, &captions);
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(messages, c.messages);
     for (const auto& caption : captions) EXPECT_EQ(caption, launcher::texts::kAppTitle);
