@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# The cost of one item box under Wine, against one plain push button per box
-# measured in the same run. Needs BUILD_DIR with the Windows build, and Wine
-# ready (WINEPREFIX, DISPLAY), as ./build.sh bench provides.
+# Item boxes under Wine: a tab of 40 and of 200 boxes built, painted and
+# destroyed, against one plain push button per box measured in the same run,
+# and where one box's time goes, call by call. Needs BUILD_DIR with the Windows
+# build, and Wine ready (WINEPREFIX, DISPLAY), as ./build.sh bench provides.
 set -euo pipefail
 : "${BUILD_DIR:?BUILD_DIR must name the build folder}"
 : "${WINEPREFIX:?WINEPREFIX must be set (run through ./build.sh bench)}"
