@@ -18,8 +18,45 @@ constexpr int kSecId = 2;
 constexpr int kDescriptionId = 3;
 constexpr int kMaskId = 4;
 
-void Place(HWND part, const Rect& r) {
+// Moves `part` to `r` unless it is there already.
+void Place(HWND part, Rect* now, const Rect& r) {
+  if (*now == r) return;
+  *now = r;
   SetWindowPos(part, nullptr, r.left, r.top, r.width, r.height, SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+// The description's scroll bar, drawn with the system's theme, costs far more
+// than the rest of the box together, and most of the time the mask hides it.
+// Its non-client area (the bar, nothing else) is not painted while the
+// sibling above it, the mask, is shown over all of it.
+LRESULT CALLBACK DescriptionProc(HWND hwnd, UINT msg, WPARAM wparam, LPARAM lparam) {
+  const auto original = reinterpret_cast<WNDPROC>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
+  if (msg == WM_NCPAINT) {
+    RECT window, client, cover;
+    HWND above = GetWindow(hwnd, GW_HWNDPREV);
+    if (above && IsWindowVisible(above) && GetWindowRect(hwnd, &window) &&
+        GetClientRect(hwnd, &client) && GetWindowRect(above, &cover)) {
+      MapWindowPoints(hwnd, nullptr, reinterpret_cast<POINT*>(&client), 2);
+      // A bar at the right is all there is outside the client area.
+      RECT bar = window;
+      if (client.left == window.left && client.top == window.top &&
+          client.bottom == window.bottom) {
+        bar.left = client.right;
+      }
+      if (cover.left <= bar.left && cover.top <= bar.top && cover.right >= bar.right &&
+          cover.bottom >= bar.bottom) {
+        return 0;
+      }
+    }
+  }
+  return original ? CallWindowProcW(original, hwnd, msg, wparam, lparam)
+                  : DefWindowProcW(hwnd, msg, wparam, lparam);
+}
+
+void SkipCoveredScrollBar(HWND description) {
+  const LONG_PTR original = GetWindowLongPtrW(description, GWLP_WNDPROC);
+  SetWindowLongPtrW(description, GWLP_USERDATA, original);
+  SetWindowLongPtrW(description, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&DescriptionProc));
 }
 
 void SetText(HWND part, std::wstring* shown, const std::wstring& text) {
@@ -92,26 +129,51 @@ bool ItemBox::Build(HWND parent, const RECT& place) {
                  place.top, place.right - place.left, place.bottom - place.top, parent, nullptr)) {
     return false;
   }
+  // The parts are made where the first showing puts them and with the texts
+  // it gives them, so that showing has nothing left to move or relabel: every
+  // change to a window is a round trip to the window manager.
   const DesignPlaces design = DesignPlacesOf(variant_);
-  auto make = [this](const wchar_t* cls, DWORD style, const Rect& r, int id) {
-    return win::CreateControl(cls, L"", style | WS_VISIBLE, 0, r.left, r.top, r.width, r.height,
-                              hwnd(), id);
+  desc_place_ = design.description;
+  mask_place_ = design.mask;
+  bool sec_shown = true;
+  const itembox::ResizeLayout layout = LayoutParts(
+      place.right - place.left, place.bottom - place.top, header_.height, title_size_.cy);
+  if (layout.complete) {
+    desc_place_ = layout.description;
+    mask_place_ = layout.mask;
+    const ButtonPlacement placed = PlaceButtons(
+        variant_, place.right - place.left, place.bottom - place.top, props_.BtnSecEna,
+        props_.BtnGoCaption.size(), props_.BtnSecCaption.size(), go_place_, sec_place_);
+    go_place_ = placed.go;
+    sec_place_ = placed.sec;
+    sec_shown = placed.sec_shown;
+    go_text_ = props_.BtnGoCaption;
+    sec_text_ = props_.BtnSecCaption;
+  }
+  auto make = [this](const wchar_t* cls, const std::wstring& text, DWORD style, const Rect& r,
+                     int id) {
+    return win::CreateControl(cls, text.c_str(), style, 0, r.left, r.top, r.width, r.height, hwnd(),
+                              id);
   };
-  // The description clips the mask out, so the mask stays on top of its
-  // scroll bar whichever paints last.
-  description_ = make(L"EDIT", ES_MULTILINE | ES_READONLY | WS_VSCROLL | WS_CLIPSIBLINGS,
-                      design.description, kDescriptionId);
-  if (!description_) return false;
-  mask_ = make(L"STATIC", 0, design.mask, kMaskId);
+  // Made in z-order, top first: the mask lies over the description's scroll
+  // bar, and the description clips it out, so the mask stays on top of the
+  // bar whichever paints last. The buttons follow in tab order.
+  mask_ = make(L"STATIC", L"", WS_VISIBLE, mask_place_, kMaskId);
   if (!mask_) return false;
-  go_ = make(L"BUTTON", BS_PUSHBUTTON | WS_TABSTOP, design.go, kGoId);
+  description_ =
+      make(L"EDIT", L"", ES_MULTILINE | ES_READONLY | WS_VSCROLL | WS_CLIPSIBLINGS | WS_VISIBLE,
+           desc_place_, kDescriptionId);
+  if (!description_) return false;
+  go_ = make(L"BUTTON", go_text_, BS_PUSHBUTTON | WS_TABSTOP | WS_VISIBLE, go_place_, kGoId);
   if (!go_) return false;
-  sec_ = make(L"BUTTON", BS_PUSHBUTTON | WS_TABSTOP, design.sec, kSecId);
+  sec_ =
+      make(L"BUTTON", sec_text_,
+           BS_PUSHBUTTON | WS_TABSTOP | (sec_shown ? WS_VISIBLE : WS_DISABLED), sec_place_, kSecId);
   if (!sec_) return false;
-  SetWindowPos(mask_, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
   for (HWND part : {description_, go_, sec_}) {
     SendMessageW(part, WM_SETFONT, reinterpret_cast<WPARAM>(ControlFont()), FALSE);
   }
+  SkipCoveredScrollBar(description_);
   built_ = true;
   return true;
 }
@@ -226,8 +288,8 @@ void ItemBox::ResizeLayout() {
     header_.width = layout.header_width;
   }
   if (!layout.complete) return;
-  Place(description_, layout.description);
-  Place(mask_, layout.mask);
+  Place(description_, &desc_place_, layout.description);
+  Place(mask_, &mask_place_, layout.mask);
   Redraw();
 }
 
@@ -298,16 +360,12 @@ void ItemBox::Redraw() {
   const ButtonPlacement placed =
       PlaceButtons(variant_, width, height, props_.BtnSecEna, props_.BtnGoCaption.size(),
                    props_.BtnSecCaption.size(), go_place_, sec_place_);
-  if (placed.go != go_place_) Place(go_, placed.go);
-  if (placed.sec != sec_place_) Place(sec_, placed.sec);
-  go_place_ = placed.go;
-  sec_place_ = placed.sec;
+  Place(go_, &go_place_, placed.go);
+  Place(sec_, &sec_place_, placed.sec);
   if ((IsWindowEnabled(sec_) != FALSE) != placed.sec_shown) EnableWindow(sec_, placed.sec_shown);
   ShowPart(sec_, placed.sec_shown);
-
-  InvalidateRect(hwnd(), nullptr, FALSE);
-  InvalidateRect(description_, nullptr, TRUE);
-  InvalidateRect(mask_, nullptr, TRUE);
+  // Nothing to invalidate here: a shown box has its drawing off meanwhile and
+  // is invalidated whole when it comes back on; a hidden one is when shown.
 }
 
 void ItemBox::InvalidateImage() {

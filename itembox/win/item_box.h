@@ -126,6 +126,9 @@ class ItemBox : public win::Window {
   HWND mask_ = nullptr;
   HWND go_ = nullptr;
   HWND sec_ = nullptr;
+  // Where the parts are.
+  Rect desc_place_;
+  Rect mask_place_;
   Rect go_place_;
   Rect sec_place_;
   // What the parts show, so that a redraw touches only what changed.

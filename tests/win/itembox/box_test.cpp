@@ -162,6 +162,42 @@ TEST_F(ItemBoxTest, TheMaskFollowsTheDescriptionsOwnLineCount) {
   }
 }
 
+// The colour at (x, y) of `window`'s whole area, frame included.
+COLORREF FramePixelAt(HWND window, int x, int y) {
+  HDC dc = GetWindowDC(window);
+  const COLORREF colour = GetPixel(dc, x, y);
+  ReleaseDC(window, dc);
+  return colour;
+}
+
+TEST_F(ItemBoxTest, TheScrollBarAppearsWhenTheMaskGoes) {
+  const wchar_t kSeven[] = L"1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n7";
+  auto box = TemplateCopy();
+  ASSERT_TRUE(box);
+  box->Show();
+  box->SetInfo(L"uno");
+  Pump();
+  ASSERT_TRUE(Shown(box->Mask()));
+  box->SetInfo(kSeven);
+  Pump();
+  ASSERT_FALSE(Shown(box->Mask()));
+  // A plain text box of the same size and text, beside it, draws the bar to
+  // compare with.
+  const Rect place = PlaceOf(box->Description());
+  HWND plain = CreateWindowExW(0, L"EDIT", kSeven,
+                               WS_CHILD | WS_VISIBLE | ES_MULTILINE | ES_READONLY | WS_VSCROLL, 10,
+                               150, place.width, place.height, host_, nullptr, nullptr, nullptr);
+  ASSERT_TRUE(plain);
+  SendMessageW(plain, WM_SETFONT, SendMessageW(box->Description(), WM_GETFONT, 0, 0), TRUE);
+  Pump();
+  for (int y : {3, place.height / 2, place.height - 3}) {
+    const int x = place.width - 8;
+    EXPECT_EQ(FramePixelAt(box->Description(), x, y), FramePixelAt(plain, x, y)) << "y " << y;
+  }
+  EXPECT_NE(FramePixelAt(plain, place.width - 8, 3), RGB(0, 0, 0));  // not the mask's colour
+  DestroyWindow(plain);
+}
+
 TEST_F(ItemBoxTest, TheCreatorsMaskCountsCharacters) {
   auto box = XPContainer::Create(host_, kTemplatePlace);
   ASSERT_TRUE(box);
