@@ -254,6 +254,33 @@ DecodedImages& Decoded() {
   return images;
 }
 
+// The file's bytes as a stream in memory. GDI+ given the file itself asks for
+// the file's volume each time, which Wine answers through another process.
+ComPtr<IStream> ReadIntoMemory(const std::wstring& path) {
+  constexpr LONGLONG kLargest = 64LL << 20;  // larger files are read by GDI+ itself
+  OwnedFile file(CreateFileW(path.c_str(), GENERIC_READ,
+                             FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                             OPEN_EXISTING, FILE_FLAG_SEQUENTIAL_SCAN, nullptr));
+  LARGE_INTEGER size = {};
+  if (!file || !GetFileSizeEx(file.get(), &size) || size.QuadPart <= 0 ||
+      size.QuadPart > kLargest) {
+    return {};
+  }
+  const auto bytes = static_cast<DWORD>(size.QuadPart);
+  HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, bytes);
+  if (!memory) return {};
+  DWORD read = 0;
+  void* data = GlobalLock(memory);
+  const bool complete = data && ReadFile(file.get(), data, bytes, &read, nullptr) && read == bytes;
+  if (data) GlobalUnlock(memory);
+  ComPtr<IStream> stream;
+  if (!complete || FAILED(CreateStreamOnHGlobal(memory, TRUE, stream.put()))) {
+    GlobalFree(memory);
+    return {};
+  }
+  return stream;
+}
+
 }  // namespace
 
 bool ImagingStarted() {
@@ -275,8 +302,13 @@ bool AlphaImage::LoadImage_FromFile(const std::wstring& path, int width, int hei
       return true;
     }
   }
+  // The stream outlives the image made from it.
+  const ComPtr<IStream> stream = ReadIntoMemory(path);
   GpBitmapPtr source;
-  if (gp::GdipCreateBitmapFromFile(path.c_str(), source.put()) != Gdiplus::Ok) return false;
+  const Gdiplus::GpStatus opened = stream
+                                       ? gp::GdipCreateBitmapFromStream(stream.get(), source.put())
+                                       : gp::GdipCreateBitmapFromFile(path.c_str(), source.put());
+  if (opened != Gdiplus::Ok) return false;
   SelectClosestFrame(source.get(), width, height);
   UINT source_width = 0, source_height = 0;
   gp::GdipGetImageWidth(source.get(), &source_width);

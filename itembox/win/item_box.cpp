@@ -121,7 +121,7 @@ ItemBox::Batch::~Batch() {
 }
 
 ItemBox::~ItemBox() {
-  if (hwnd() && IsWindowVisible(hwnd())) HideQuietly();
+  if (hwnd() && IsWindowVisible(hwnd())) HideQuietly(true);
 }
 
 bool ItemBox::Build(HWND parent, const RECT& place) {
@@ -243,7 +243,7 @@ void ItemBox::Show(bool visible) {
   const bool shown = (GetWindowLongW(hwnd(), GWL_STYLE) & WS_VISIBLE) != 0;
   if (shown == visible) return;
   if (!visible) {
-    HideQuietly();
+    HideQuietly(false);
     return;
   }
   ResizeLayout();
@@ -253,7 +253,7 @@ void ItemBox::Show(bool visible) {
   RedrawWindow(hwnd(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN);
 }
 
-void ItemBox::HideQuietly() {
+void ItemBox::HideQuietly(bool for_good) {
   // Hidden this way Windows would leave the keyboard focus inside.
   HWND focus = GetFocus();
   if (focus && (focus == hwnd() || IsChild(hwnd(), focus))) SetFocus(GetParent(hwnd()));
@@ -261,9 +261,16 @@ void ItemBox::HideQuietly() {
   GetWindowRect(hwnd(), &place);
   HWND parent = GetParent(hwnd());
   MapWindowPoints(nullptr, parent, reinterpret_cast<POINT*>(&place), 2);
-  SetWindowPos(
-      hwnd(), nullptr, 0, 0, 0, 0,
-      SWP_HIDEWINDOW | SWP_NOREDRAW | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+  if (for_good) {
+    // Turning drawing off takes the box out of sight without the window
+    // manager working out what a hiding uncovers; it is destroyed next, and
+    // destroying a window out of sight hides nothing.
+    SendMessageW(hwnd(), WM_SETREDRAW, FALSE, 0);
+  } else {
+    SetWindowPos(
+        hwnd(), nullptr, 0, 0, 0, 0,
+        SWP_HIDEWINDOW | SWP_NOREDRAW | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+  }
   InvalidateRect(parent, &place, TRUE);
 }
 
@@ -373,6 +380,24 @@ void ItemBox::InvalidateImage() {
   InvalidateRect(hwnd(), &area, FALSE);
 }
 
+void ItemBox::LoadImageWhenPainted(const std::wstring& path, int width, int height, int bit_depth) {
+  pending_image_ = PendingImage{path, width, height, bit_depth};
+  InvalidateImage();
+}
+
+void ItemBox::LoadPendingImage(const RECT& painted) {
+  const RECT area = ToRect(image_);
+  RECT common;
+  if (!pending_image_ || image_part_ != ImagePart::kAlphaImage ||
+      !IntersectRect(&common, &area, &painted)) {
+    return;
+  }
+  const PendingImage image = *std::move(pending_image_);
+  pending_image_.reset();
+  // A file that cannot be decoded leaves the image view empty, silently.
+  alpha_image_.LoadImage_FromFile(image.path, image.width, image.height, image.bit_depth);
+}
+
 void ItemBox::ShowImagePart(ImagePart part) {
   image_part_ = part;
   InvalidateImage();
@@ -399,9 +424,12 @@ LRESULT ItemBox::OnMessage(UINT msg, WPARAM wparam, LPARAM lparam) {
     case WM_PAINT:
       OnPaint();
       return 0;
-    case WM_PRINTCLIENT:
+    case WM_PRINTCLIENT: {
+      RECT clip;
+      if (GetClipBox(reinterpret_cast<HDC>(wparam), &clip) != ERROR) LoadPendingImage(clip);
       Paint(reinterpret_cast<HDC>(wparam));
       return 0;
+    }
     case WM_CTLCOLORSTATIC:
     case WM_CTLCOLOREDIT:
     case WM_CTLCOLORBTN:

@@ -35,9 +35,7 @@ void XPC::LoadPicture(const std::wstring& path) {
     ReportStepFailure(kRoutineLoadPicture, step::kLoadFile, ERROR_DLL_INIT_FAILED);
     return;
   }
-  // A file that cannot be decoded leaves the image view empty, silently.
-  alpha_image_.LoadImage_FromFile(path, kImageSize, kImageSize, kImageBits);
-  InvalidateImage();
+  LoadImageWhenPainted(path, kImageSize, kImageSize, kImageBits);
 }
 
 void XPC::otherIcon(const std::wstring& path) {

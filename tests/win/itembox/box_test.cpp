@@ -5,6 +5,7 @@
 #include <memory>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "itembox/win/xp_container.h"
 #include "itembox/win/xpc.h"
@@ -254,6 +255,34 @@ TEST_F(ItemBoxTest, ThemesAndStylesReachTheScreen) {
   box->SetHeaderLightColor(document::kButtonFace);
   Pump();
   EXPECT_EQ(PixelAt(h, 200, 1), GetSysColor(COLOR_BTNFACE));
+}
+
+TEST_F(ItemBoxTest, BoxesOfTheSameSizeKeepTheirOwnHeaderColours) {
+  std::vector<std::unique_ptr<XPC>> boxes;
+  for (int i = 0; i < 6; ++i) {
+    const LONG left = 10 + (i % 2) * 340, top = 10 + (i / 2) * 135;
+    boxes.push_back(XPC::CreateFrom(itembox::LauncherTemplateState(), host_,
+                                    {left, top, left + 321, top + 129}));
+    ASSERT_TRUE(boxes.back());
+    boxes.back()->Show();
+    boxes.back()->SetHeaderLightColor(static_cast<document::Colour>(RGB(40 * i, 0, 255 - 40 * i)));
+  }
+  Pump();
+  for (int i = 0; i < 6; ++i) {
+    EXPECT_EQ(PixelAt(boxes[static_cast<std::size_t>(i)]->hwnd(), 200, 1),
+              RGB(40 * i, 0, 255 - 40 * i))
+        << "box " << i;
+  }
+  // And again, each painted on its own after the others.
+  for (int i = 5; i >= 0; --i) {
+    RedrawWindow(boxes[static_cast<std::size_t>(i)]->hwnd(), nullptr, nullptr,
+                 RDW_INVALIDATE | RDW_UPDATENOW);
+  }
+  for (int i = 0; i < 6; ++i) {
+    EXPECT_EQ(PixelAt(boxes[static_cast<std::size_t>(i)]->hwnd(), 200, 1),
+              RGB(40 * i, 0, 255 - 40 * i))
+        << "box " << i;
+  }
 }
 
 TEST_F(ItemBoxTest, TheCreatorsStyledBodyIsAGradientWithoutHeader) {

@@ -87,6 +87,21 @@ TEST_F(ImageTest, EachFormatShowsScaledCentredAndWithItsTransparency) {
   EXPECT_TRUE(messages_.empty());
 }
 
+TEST_F(ImageTest, ABoxPrintedBeforeItWasEverPaintedShowsItsImage) {
+  auto box = XPC::Create(host_, {10, 150, 331, 279});  // hidden: nothing paints it
+  ASSERT_TRUE(box);
+  box->SetHeaderDarkColor(0x602040);
+  box->LoadPicture(Fixture(L"half.png"));
+  win::WindowDc screen(host_);
+  win::OwnedMemoryDc dc(CreateCompatibleDC(screen.get()));
+  win::OwnedBitmap bitmap(CreateCompatibleBitmap(screen.get(), 321, 129));
+  win::Selection selected(dc.get(), bitmap.get());
+  SendMessageW(box->hwnd(), WM_PRINTCLIENT, reinterpret_cast<WPARAM>(dc.get()), PRF_CLIENT);
+  const itembox::Rect area = box->ImageRect();
+  EXPECT_TRUE(Near(GetPixel(dc.get(), area.left + 8, area.top + 24), kRed));
+  EXPECT_TRUE(Near(GetPixel(dc.get(), area.left + 40, area.top + 24), kBody));
+}
+
 TEST_F(ImageTest, OtherFilesShowTheirIconStretchedAndKeptAcrossRepaints) {
   box_->LoadPicture(Recorder());  // its icon: 32 px, left half green
   EXPECT_EQ(box_->ShownImagePart(), ImagePart::kPicture);
