@@ -124,7 +124,7 @@ ItemBox::~ItemBox() {
   if (hwnd() && IsWindowVisible(hwnd())) HideQuietly(true);
 }
 
-bool ItemBox::Build(HWND parent, const RECT& place) {
+bool ItemBox::Build(HWND parent, const RECT& place, const ItemBoxProperties& shown_first) {
   if (!CreateWin(kClassName, WS_EX_CONTROLPARENT, WS_CHILD | WS_CLIPCHILDREN, L"", place.left,
                  place.top, place.right - place.left, place.bottom - place.top, parent, nullptr)) {
     return false;
@@ -132,18 +132,22 @@ bool ItemBox::Build(HWND parent, const RECT& place) {
   // The parts are made where the first showing puts them and with the texts
   // it gives them, so that showing has nothing left to move or relabel: every
   // change to a window is a round trip to the window manager.
+  const int width = place.right - place.left;
+  const int height = place.bottom - place.top;
   const DesignPlaces design = DesignPlacesOf(variant_);
   desc_place_ = design.description;
   mask_place_ = design.mask;
   bool sec_shown = true;
-  const itembox::ResizeLayout layout = LayoutParts(
-      place.right - place.left, place.bottom - place.top, header_.height, title_size_.cy);
+  const itembox::ResizeLayout layout = LayoutParts(width, height, header_.height, title_size_.cy);
   if (layout.complete) {
     desc_place_ = layout.description;
     mask_place_ = layout.mask;
-    const ButtonPlacement placed = PlaceButtons(
-        variant_, place.right - place.left, place.bottom - place.top, props_.BtnSecEna,
-        props_.BtnGoCaption.size(), props_.BtnSecCaption.size(), go_place_, sec_place_);
+    const ButtonPlacement first = PlaceButtons(
+        variant_, width, height, shown_first.BtnSecEna, shown_first.BtnGoCaption.size(),
+        shown_first.BtnSecCaption.size(), go_place_, sec_place_);
+    const ButtonPlacement placed =
+        PlaceButtons(variant_, width, height, props_.BtnSecEna, props_.BtnGoCaption.size(),
+                     props_.BtnSecCaption.size(), first.go, first.sec);
     go_place_ = placed.go;
     sec_place_ = placed.sec;
     sec_shown = placed.sec_shown;

@@ -81,8 +81,10 @@ class ItemBox : public win::Window {
  protected:
   ItemBox(Variant variant, const ItemBoxProperties& props);
   // Creates the box, hidden, with its parts. On failure nothing is left behind
-  // and false is returned.
-  bool Build(HWND parent, const RECT& place);
+  // and false is returned. The parts go where showing the box with the
+  // properties `shown_first`, then setting its own, puts them (a button whose
+  // caption empties keeps the width it had).
+  bool Build(HWND parent, const RECT& place, const ItemBoxProperties& shown_first);
 
   void Redraw();
   void InvalidateImage();

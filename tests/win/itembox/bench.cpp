@@ -28,8 +28,8 @@ using itembox_bench::Place;
 constexpr int kRepetitions = 7;
 constexpr int kMany = 2000;
 
-// What the boxes of a run show.
-enum class Kind { kButtons, kBoxes, kSharedImage, kOwnImages };
+// What the boxes of a run show, and how they are made.
+enum class Kind { kBoxes, kFilled, kSharedImage, kOwnImages };
 
 struct Times {
   double build = 0;  // seconds for the whole tab: create, show, fill
@@ -37,24 +37,39 @@ struct Times {
   double destroy = 0;
 };
 
-// Items as a document has them: mostly short descriptions, every fourth one
+// Item i as a document has it: mostly short descriptions, every fourth one
 // long enough to need its scroll bar.
-void Fill(XPC& box, int i, const std::wstring& image) {
+itembox::ItemBoxProperties Item(itembox::ItemBoxProperties props, int i) {
+  props.Caption = L"Programa n\u00famero " + std::to_wstring(i);
+  props.EXE1 = L"D:\\\\Programas\\setup" + std::to_wstring(i) + L".exe";
+  props.Param1 = L"/S";
+  props.BtnGoCaption = L" Instalar ";
+  props.Minimized1 = true;
+  props.BtnSecEna = i % 3 == 2 ? 1 : 0;
+  props.EXE2 = L"www.example.org";
+  props.BtnSecCaption = L" Web ";
+  props.Minimized2 = false;
+  props.Info = i % 4 == 3
+                   ? L"Una descripci\u00f3n larga, de las que no caben en el cuadro: primera "
+                     L"l\u00ednea,\r\nsegunda,\r\ntercera,\r\ncuarta,\r\nquinta\r\ny sexta."
+                   : L"Descripci\u00f3n del programa, en dos l\u00edneas\r\ncomo suele tenerla.";
+  return props;
+}
+
+// Fills a box through its setters, as the menu builder does.
+void Fill(XPC& box, int i) {
+  const itembox::ItemBoxProperties item = Item(box.Properties(), i);
   itembox::ItemBox::Batch batch(box);
-  box.SetCaption(L"Programa n\u00famero " + std::to_wstring(i));
-  box.SetEXE1(L"D:\\\\Programas\\setup" + std::to_wstring(i) + L".exe");
-  box.SetParam1(L"/S");
-  box.SetBtnGoCaption(L" Instalar ");
-  box.SetMinimized1(true);
-  box.SetBtnSecEna(i % 3 == 2 ? 1 : 0);
-  box.SetEXE2(L"www.example.org");
-  box.SetBtnSecCaption(L" Web ");
-  box.SetMinimized2(false);
-  box.SetInfo(i % 4 == 3
-                  ? L"Una descripci\u00f3n larga, de las que no caben en el cuadro: primera "
-                    L"l\u00ednea,\r\nsegunda,\r\ntercera,\r\ncuarta,\r\nquinta\r\ny sexta."
-                  : L"Descripci\u00f3n del programa, en dos l\u00edneas\r\ncomo suele tenerla.");
-  if (!image.empty()) box.LoadPicture(image);
+  box.SetCaption(item.Caption);
+  box.SetEXE1(item.EXE1);
+  box.SetParam1(item.Param1);
+  box.SetBtnGoCaption(item.BtnGoCaption);
+  box.SetMinimized1(item.Minimized1);
+  box.SetBtnSecEna(item.BtnSecEna);
+  box.SetEXE2(item.EXE2);
+  box.SetBtnSecCaption(item.BtnSecCaption);
+  box.SetMinimized2(item.Minimized2);
+  box.SetInfo(item.Info);
 }
 
 // Copies of the PNG fixture under `count` names never used before in this
@@ -110,16 +125,23 @@ Times Boxes(HWND host, const itembox::ItemBoxState& state, int count, Kind kind)
   Panel panel(host);
   PaintUntilIdle();
   const std::wstring shared = itembox_test::Fixture(L"half.png");
+  const itembox::ItemBoxProperties copy = PropertiesForCopy(state, itembox::Variant::kLauncher);
   std::vector<std::unique_ptr<XPC>> boxes;
   const double start = Now();
   for (int i = 0; i < count; ++i) {
-    auto box = XPC::CreateFrom(state, panel.hwnd(), Place(i));
-    if (!box) break;
-    box->Show();
-    Fill(*box, i,
-         kind == Kind::kSharedImage ? shared
-         : kind == Kind::kOwnImages ? own[i]
-                                    : std::wstring());
+    std::unique_ptr<XPC> box;
+    if (kind == Kind::kFilled) {
+      box = XPC::CreateFilled(state, Item(copy, i), panel.hwnd(), Place(i));
+      if (!box) break;
+      box->Show();
+    } else {
+      box = XPC::CreateFrom(state, panel.hwnd(), Place(i));
+      if (!box) break;
+      box->Show();
+      Fill(*box, i);
+    }
+    if (kind == Kind::kSharedImage) box->LoadPicture(shared);
+    if (kind == Kind::kOwnImages) box->LoadPicture(own[i]);
     boxes.push_back(std::move(box));
   }
   Times times;
@@ -165,11 +187,12 @@ void Report(const char* what, const Result& r, int count, bool baseline) {
 }
 
 void Tab(HWND host, const itembox::ItemBoxState& state, int count) {
-  Result buttons, boxes, shared, own_images;
+  Result buttons, boxes, filled, shared, own_images;
   for (int i = 0; i < kRepetitions; ++i) {
     const Times b = Buttons(host, count);
     buttons.Add(b, b);
     boxes.Add(Boxes(host, state, count, Kind::kBoxes), b);
+    filled.Add(Boxes(host, state, count, Kind::kFilled), b);
     shared.Add(Boxes(host, state, count, Kind::kSharedImage), b);
     own_images.Add(Boxes(host, state, count, Kind::kOwnImages), b);
   }
@@ -178,7 +201,8 @@ void Tab(HWND host, const itembox::ItemBoxState& state, int count) {
       "shown     ratios to the baseline\n",
       count, kRepetitions);
   Report("plain BUTTON per box", buttons, count, true);
-  Report("item box", boxes, count, false);
+  Report("item box: copy, show, setters", boxes, count, false);
+  Report("  ... made filled, then shown", filled, count, false);
   Report("  ... one PNG for all", shared, count, false);
   Report("  ... a PNG file each", own_images, count, false);
 }
@@ -196,7 +220,7 @@ void Many(HWND host, const itembox::ItemBoxState& state) {
     auto box = XPC::CreateFrom(state, panel.hwnd(), Place(i % 40));
     if (!box) break;
     box->Show();
-    Fill(*box, i, L"");
+    Fill(*box, i);
     each.push_back(Now() - start);
     boxes.push_back(std::move(box));
   }
@@ -219,6 +243,18 @@ void Many(HWND host, const itembox::ItemBoxState& state) {
   std::printf("  destroying them: %.1f us/box\n", (Now() - start) / static_cast<double>(n) * 1e6);
 }
 
+// One request to the Wine server and its answer: nearly every call a box
+// makes is a few of them, so every time below follows this one.
+double RoundTrip() {
+  std::vector<double> times;
+  for (int i = 0; i < 200; ++i) {
+    const double start = Now();
+    GlobalFindAtomW(L"itembox bench: no such atom");
+    times.push_back(Now() - start);
+  }
+  return Median(times);
+}
+
 }  // namespace
 
 int wmain() {
@@ -229,7 +265,9 @@ int wmain() {
   Buttons(host.hwnd(), 40);
   Boxes(host.hwnd(), state, 40, Kind::kSharedImage);
 
-  std::printf("item boxes under Wine (a 60 Hz frame is 16.7 ms)\n");
+  std::printf(
+      "item boxes under Wine (a 60 Hz frame is 16.7 ms); a round trip to the server: %.1f us\n",
+      RoundTrip() * 1e6);
   Tab(host.hwnd(), state, 40);
   Tab(host.hwnd(), state, 200);
   itembox_bench::Breakdown(host.hwnd(), state);

@@ -183,7 +183,7 @@ void Painting(HWND host, const itembox::ItemBoxState& state) {
   win::OwnedBitmap bitmap(CreateCompatibleBitmap(screen.get(), itembox::kTemplateBoxWidth,
                                                  itembox::kTemplateBoxHeight));
   win::Selection selected(memory.get(), bitmap.get());
-  std::vector<double> back, whole, own, edit_covered, edit_bar, mask, button;
+  std::vector<double> back, whole_covered, whole_bar, own, edit_covered, edit_bar, mask, button;
   for (int i = 0; i < kCalls; ++i) {
     auto box = XPC::CreateFrom(state, panel.hwnd(), Place(i % 6));
     if (!box) break;
@@ -195,13 +195,14 @@ void Painting(HWND host, const itembox::ItemBoxState& state) {
     SendMessageW(box->hwnd(), WM_PRINTCLIENT, reinterpret_cast<WPARAM>(memory.get()), PRF_CLIENT);
     GdiFlush();
     back.push_back(Now() - start);
-    whole.push_back(PaintNow(box->hwnd(), RDW_ALLCHILDREN));
+    (i % 2 ? whole_bar : whole_covered).push_back(PaintNow(box->hwnd(), RDW_ALLCHILDREN));
     own.push_back(PaintNow(box->hwnd(), RDW_NOCHILDREN));
     (i % 2 ? edit_bar : edit_covered).push_back(PaintNow(box->Description()));
     mask.push_back(PaintNow(box->Mask()));
     button.push_back(PaintNow(box->GoButton()));
   }
-  Row("the box with its parts (RedrawWindow, RDW_UPDATENOW)", Median(whole));
+  Row("the box with its parts, scroll bar covered (RDW_UPDATENOW)", Median(whole_covered));
+  Row("the box with its parts, scroll bar shown", Median(whole_bar));
   Row("the box's own window (header, image, outline)", Median(own));
   Row("  of which the painting into the back buffer (WM_PRINTCLIENT)", Median(back));
   Row("the description, scroll bar covered", Median(edit_covered));
@@ -211,28 +212,33 @@ void Painting(HWND host, const itembox::ItemBoxState& state) {
 }
 
 void Images(HWND host, const itembox::ItemBoxState& state) {
-  std::printf("LoadPicture\n");
+  std::printf("LoadPicture, then the image painted\n");
   Panel panel(host);
   wchar_t temp[MAX_PATH];
   GetTempPathW(MAX_PATH, temp);
   std::vector<std::unique_ptr<XPC>> boxes;
-  for (int i = 0; i < kCalls; ++i) {
+  for (int i = 0; i < 6; ++i) {
     boxes.push_back(XPC::CreateFrom(state, panel.hwnd(), Place(i)));
     if (!boxes.back()) return;
+    boxes.back()->Show();
   }
   PaintUntilIdle();
-  auto box = [&](int i) { return boxes[static_cast<std::size_t>(i)].get(); };
+  auto load = [&](int i, const std::wstring& path) {
+    XPC& box = *boxes[static_cast<std::size_t>(i % 6)];
+    box.LoadPicture(path);
+    RedrawWindow(box.hwnd(), nullptr, nullptr, RDW_UPDATENOW);
+  };
   std::vector<std::wstring> fresh;
   for (int i = 0; i < kCalls; ++i) {
     fresh.push_back(std::wstring(temp) + L"itembox-breakdown-" + std::to_wstring(i) + L".png");
     CopyFileW(itembox_test::Fixture(L"half.png").c_str(), fresh.back().c_str(), FALSE);
   }
   Row("a PNG file not read before",
-      EachCall([&](int i) { box(i)->LoadPicture(fresh[static_cast<std::size_t>(i)]); }));
+      EachCall([&](int i) { load(i, fresh[static_cast<std::size_t>(i)]); }));
   Row("the same PNG file again",
-      EachCall([&](int i) { box(i)->LoadPicture(itembox_test::Fixture(L"half.png")); }));
+      EachCall([&](int i) { load(i, itembox_test::Fixture(L"half.png")); }));
   const std::wstring program = itembox_test::ProgramFolder() + L"arg_recorder.exe";
-  Row("a program's icon", EachCall([&](int i) { box(i)->LoadPicture(program); }));
+  Row("a program's icon", EachCall([&](int i) { load(i, program); }));
   for (const auto& path : fresh) DeleteFileW(path.c_str());
 }
 

@@ -329,6 +329,56 @@ TEST_F(ItemBoxTest, ACopyStartsFromTheTemplate) {
   EXPECT_FALSE(Shown(templ->hwnd()));
 }
 
+TEST_F(ItemBoxTest, AFilledBoxIsTheTemplateCopyFilledThroughTheSetters) {
+  const struct {
+    const wchar_t* caption;
+    const wchar_t* go;
+    const wchar_t* sec;
+    std::int32_t btn_sec_ena;
+    const wchar_t* info;
+  } items[] = {
+      {L"Juegos", L" Instalar ", L" Web ", 0, L"dos\r\nl\u00edneas"},
+      {L"Un t\u00edtulo largo", L" Ejecutar ahora ", L" KeyGen ", 1, L"1\r\n2\r\n3\r\n4\r\n5\r\n6"},
+      {L"", L"", L"", 0, L""},
+  };
+  const itembox::ItemBoxState templ = itembox::LauncherTemplateState();
+  for (const auto& item : items) {
+    SCOPED_TRACE(testing::PrintToString(std::wstring(item.caption)));
+    auto set = XPC::CreateFrom(templ, host_, kTemplatePlace);
+    ASSERT_TRUE(set);
+    set->Show();
+    {
+      itembox::ItemBox::Batch batch(*set);
+      set->SetCaption(item.caption);
+      set->SetBtnGoCaption(item.go);
+      set->SetBtnSecCaption(item.sec);
+      set->SetBtnSecEna(item.btn_sec_ena);
+      set->SetInfo(item.info);
+      set->SetEXE1(L"D:\\setup.exe");
+      set->SetParam1(L"/S");
+    }
+    itembox::ItemBoxProperties props = set->Properties();
+    auto filled = XPC::CreateFilled(templ, props, host_, {10, 150, 331, 279});
+    ASSERT_TRUE(filled);
+    filled->Show();
+    Pump();
+    EXPECT_EQ(filled->Properties().Info, item.info);
+    EXPECT_EQ(filled->Properties().Param1, L"/S");
+    EXPECT_EQ(filled->TitleRect(), set->TitleRect());
+    EXPECT_EQ(filled->HeaderRect(), set->HeaderRect());
+    for (auto part : {&XPC::Description, &XPC::Mask, &XPC::GoButton, &XPC::SecButton}) {
+      HWND a = ((*set).*part)(), b = ((*filled).*part)();
+      EXPECT_EQ(PlaceOf(b), PlaceOf(a));
+      EXPECT_EQ(itembox_test::WindowText(b), itembox_test::WindowText(a));
+      EXPECT_EQ(Shown(b), Shown(a));
+      EXPECT_EQ(IsWindowEnabled(b), IsWindowEnabled(a));
+    }
+    for (POINT at : {POINT{200, 1}, POINT{30, 110}, POINT{0, 60}, POINT{15, 12}}) {
+      EXPECT_EQ(PixelAt(filled->hwnd(), at.x, at.y), PixelAt(set->hwnd(), at.x, at.y));
+    }
+  }
+}
+
 // Refuses the creation of the n-th window of this thread.
 class RefuseWindow {
  public:
