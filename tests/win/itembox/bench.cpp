@@ -1,7 +1,8 @@
 // What item boxes cost under Wine, against one plain push button per box
 // measured in the same run: a tab of 40 and of 200 boxes built as the menu
-// builder does (copy of the template, shown, filled), painted and destroyed;
-// where one box's time goes; how the cost grows with thousands of boxes.
+// builder does (copy of the template, shown, filled) or made filled at once,
+// with and without pictures, painted and destroyed; where one box's time
+// goes; how the cost grows with thousands of boxes.
 // Prints medians and ratios; asserts nothing. The program carries the
 // launcher's manifest, so its controls are the launcher's.
 #include <windows.h>
@@ -258,7 +259,8 @@ double RoundTrip() {
 }  // namespace
 
 int wmain() {
-  itembox_test::Host host(720, 560, L"itembox bench");
+  // The size of the launcher's item panel: three rows of boxes in sight.
+  itembox_test::Host host(737, 441, L"itembox bench");
   const itembox::ItemBoxState state = itembox::LauncherTemplateState();
 
   // Warm-up: classes, fonts, themes, the imaging library.
