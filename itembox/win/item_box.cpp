@@ -28,9 +28,9 @@ void Place(HWND part, Rect* now, const Rect& r) {
 // The description's scroll bar, drawn with the system's theme, costs far more
 // than the rest of the box together, and most of the time the mask hides it.
 // Its non-client area (the bar, nothing else) is not painted while the
-// sibling above it, the mask, is shown over all of it.
+// sibling above it, the mask, is shown over all of it. Everything else goes
+// to the text box's class; the window keeps no state of ours.
 LRESULT CALLBACK DescriptionProc(HWND hwnd, UINT msg, WPARAM wparam, LPARAM lparam) {
-  const auto original = reinterpret_cast<WNDPROC>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
   if (msg == WM_NCPAINT) {
     RECT window, client, cover;
     HWND above = GetWindow(hwnd, GW_HWNDPREV);
@@ -49,13 +49,12 @@ LRESULT CALLBACK DescriptionProc(HWND hwnd, UINT msg, WPARAM wparam, LPARAM lpar
       }
     }
   }
+  const auto original = reinterpret_cast<WNDPROC>(GetClassLongPtrW(hwnd, GCLP_WNDPROC));
   return original ? CallWindowProcW(original, hwnd, msg, wparam, lparam)
                   : DefWindowProcW(hwnd, msg, wparam, lparam);
 }
 
 void SkipCoveredScrollBar(HWND description) {
-  const LONG_PTR original = GetWindowLongPtrW(description, GWLP_WNDPROC);
-  SetWindowLongPtrW(description, GWLP_USERDATA, original);
   SetWindowLongPtrW(description, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&DescriptionProc));
 }
 
