@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <list>
 #include <memory>
 #include <utility>
 
@@ -189,6 +190,97 @@ Surface* BlendSurface(int width, int height) {
   return surface.get();
 }
 
+// What tells one state of a file from another: a file rewritten keeps its
+// path but not both its size and its last write time.
+struct FileStamp {
+  FILETIME written = {};
+  ULARGE_INTEGER size = {};
+  bool operator==(const FileStamp& o) const {
+    return written.dwLowDateTime == o.written.dwLowDateTime &&
+           written.dwHighDateTime == o.written.dwHighDateTime && size.QuadPart == o.size.QuadPart;
+  }
+};
+
+bool StampOf(const std::wstring& path, FileStamp* stamp) {
+  WIN32_FILE_ATTRIBUTE_DATA data;
+  if (!GetFileAttributesExW(path.c_str(), GetFileExInfoStandard, &data)) return false;
+  stamp->written = data.ftLastWriteTime;
+  stamp->size.LowPart = data.nFileSizeLow;
+  stamp->size.HighPart = data.nFileSizeHigh;
+  return true;
+}
+
+// Images decoded lately, by file and size: the items of a menu often share
+// their pictures, and decoding costs far more than copying the pixels.
+class DecodedImages {
+ public:
+  const std::vector<std::uint32_t>* Find(const std::wstring& path, int width, int height,
+                                         const FileStamp& stamp) {
+    for (auto it = entries_.begin(); it != entries_.end(); ++it) {
+      if (it->path == path && it->width == width && it->height == height) {
+        if (!(it->stamp == stamp)) {
+          entries_.erase(it);
+          return nullptr;
+        }
+        entries_.splice(entries_.begin(), entries_, it);  // most recent first
+        return &entries_.front().pixels;
+      }
+    }
+    return nullptr;
+  }
+
+  void Add(const std::wstring& path, int width, int height, const FileStamp& stamp,
+           const std::vector<std::uint32_t>& pixels) {
+    if (pixels.size() > kMaxPixels) return;
+    entries_.push_front({path, width, height, stamp, pixels});
+    if (entries_.size() > kMaxEntries) entries_.pop_back();
+  }
+
+ private:
+  static constexpr std::size_t kMaxEntries = 64;
+  static constexpr std::size_t kMaxPixels = 256 * 256;
+  struct Entry {
+    std::wstring path;
+    int width;
+    int height;
+    FileStamp stamp;
+    std::vector<std::uint32_t> pixels;
+  };
+  std::list<Entry> entries_;
+};
+
+DecodedImages& Decoded() {
+  static DecodedImages images;
+  return images;
+}
+
+// The file's bytes as a stream in memory. GDI+ given the file itself asks for
+// the file's volume each time, which Wine answers through another process.
+ComPtr<IStream> ReadIntoMemory(const std::wstring& path) {
+  constexpr LONGLONG kLargest = 64LL << 20;  // larger files are read by GDI+ itself
+  OwnedFile file(CreateFileW(path.c_str(), GENERIC_READ,
+                             FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                             OPEN_EXISTING, FILE_FLAG_SEQUENTIAL_SCAN, nullptr));
+  LARGE_INTEGER size = {};
+  if (!file || !GetFileSizeEx(file.get(), &size) || size.QuadPart <= 0 ||
+      size.QuadPart > kLargest) {
+    return {};
+  }
+  const auto bytes = static_cast<DWORD>(size.QuadPart);
+  HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, bytes);
+  if (!memory) return {};
+  DWORD read = 0;
+  void* data = GlobalLock(memory);
+  const bool complete = data && ReadFile(file.get(), data, bytes, &read, nullptr) && read == bytes;
+  if (data) GlobalUnlock(memory);
+  ComPtr<IStream> stream;
+  if (!complete || FAILED(CreateStreamOnHGlobal(memory, TRUE, stream.put()))) {
+    GlobalFree(memory);
+    return {};
+  }
+  return stream;
+}
+
 }  // namespace
 
 bool ImagingStarted() {
@@ -200,8 +292,23 @@ bool AlphaImage::LoadImage_FromFile(const std::wstring& path, int width, int hei
                                     int bit_depth) {
   Clear();
   if (bit_depth != 32 || width <= 0 || height <= 0 || !ImagingStarted()) return false;
+  FileStamp stamp;
+  const bool stamped = StampOf(path, &stamp);
+  if (stamped) {
+    if (const auto* pixels = Decoded().Find(path, width, height, stamp)) {
+      width_ = width;
+      height_ = height;
+      pixels_ = *pixels;
+      return true;
+    }
+  }
+  // The stream outlives the image made from it.
+  const ComPtr<IStream> stream = ReadIntoMemory(path);
   GpBitmapPtr source;
-  if (gp::GdipCreateBitmapFromFile(path.c_str(), source.put()) != Gdiplus::Ok) return false;
+  const Gdiplus::GpStatus opened = stream
+                                       ? gp::GdipCreateBitmapFromStream(stream.get(), source.put())
+                                       : gp::GdipCreateBitmapFromFile(path.c_str(), source.put());
+  if (opened != Gdiplus::Ok) return false;
   SelectClosestFrame(source.get(), width, height);
   UINT source_width = 0, source_height = 0;
   gp::GdipGetImageWidth(source.get(), &source_width);
@@ -238,6 +345,7 @@ bool AlphaImage::LoadImage_FromFile(const std::wstring& path, int width, int hei
   width_ = width;
   height_ = height;
   pixels_ = std::move(pixels);
+  if (stamped) Decoded().Add(path, width, height, stamp, pixels_);
   return true;
 }
 

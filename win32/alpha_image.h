@@ -22,7 +22,8 @@ class AlphaImage {
   // is scaled to fit inside, keeping its aspect ratio, and centred; the rest
   // stays transparent. Of an icon file with several images the one closest to
   // the size is taken. Returns false, leaving the image empty, when the file
-  // cannot be read or decoded.
+  // cannot be read or decoded. The last images decoded are kept: loading a
+  // file again while its size and last write time stay the same copies them.
   bool LoadImage_FromFile(const std::wstring& path, int width, int height, int bit_depth);
 
   // A transparent image of width × height pixels.

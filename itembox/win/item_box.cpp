@@ -18,8 +18,44 @@ constexpr int kSecId = 2;
 constexpr int kDescriptionId = 3;
 constexpr int kMaskId = 4;
 
-void Place(HWND part, const Rect& r) {
+// Moves `part` to `r` unless it is there already.
+void Place(HWND part, Rect* now, const Rect& r) {
+  if (*now == r) return;
+  *now = r;
   SetWindowPos(part, nullptr, r.left, r.top, r.width, r.height, SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+// The description's scroll bar, drawn with the system's theme, costs far more
+// than the rest of the box together, and most of the time the mask hides it.
+// Its non-client area (the bar, nothing else) is not painted while the
+// sibling above it, the mask, is shown over all of it. Everything else goes
+// to the text box's class; the window keeps no state of ours.
+LRESULT CALLBACK DescriptionProc(HWND hwnd, UINT msg, WPARAM wparam, LPARAM lparam) {
+  if (msg == WM_NCPAINT) {
+    RECT window, client, cover;
+    HWND above = GetWindow(hwnd, GW_HWNDPREV);
+    if (above && IsWindowVisible(above) && GetWindowRect(hwnd, &window) &&
+        GetClientRect(hwnd, &client) && GetWindowRect(above, &cover)) {
+      MapWindowPoints(hwnd, nullptr, reinterpret_cast<POINT*>(&client), 2);
+      // A bar at the right is all there is outside the client area.
+      RECT bar = window;
+      if (client.left == window.left && client.top == window.top &&
+          client.bottom == window.bottom) {
+        bar.left = client.right;
+      }
+      if (cover.left <= bar.left && cover.top <= bar.top && cover.right >= bar.right &&
+          cover.bottom >= bar.bottom) {
+        return 0;
+      }
+    }
+  }
+  const auto original = reinterpret_cast<WNDPROC>(GetClassLongPtrW(hwnd, GCLP_WNDPROC));
+  return original ? CallWindowProcW(original, hwnd, msg, wparam, lparam)
+                  : DefWindowProcW(hwnd, msg, wparam, lparam);
+}
+
+void SkipCoveredScrollBar(HWND description) {
+  SetWindowLongPtrW(description, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&DescriptionProc));
 }
 
 void SetText(HWND part, std::wstring* shown, const std::wstring& text) {
@@ -84,34 +120,63 @@ ItemBox::Batch::~Batch() {
 }
 
 ItemBox::~ItemBox() {
-  if (hwnd() && IsWindowVisible(hwnd())) HideQuietly();
+  if (hwnd() && IsWindowVisible(hwnd())) HideQuietly(true);
 }
 
-bool ItemBox::Build(HWND parent, const RECT& place) {
+bool ItemBox::Build(HWND parent, const RECT& place, const ItemBoxProperties& shown_first) {
   if (!CreateWin(kClassName, WS_EX_CONTROLPARENT, WS_CHILD | WS_CLIPCHILDREN, L"", place.left,
                  place.top, place.right - place.left, place.bottom - place.top, parent, nullptr)) {
     return false;
   }
+  // The parts are made where the first showing puts them and with the texts
+  // it gives them, so that showing has nothing left to move or relabel: every
+  // change to a window is a round trip to the window manager.
+  const int width = place.right - place.left;
+  const int height = place.bottom - place.top;
   const DesignPlaces design = DesignPlacesOf(variant_);
-  auto make = [this](const wchar_t* cls, DWORD style, const Rect& r, int id) {
-    return win::CreateControl(cls, L"", style | WS_VISIBLE, 0, r.left, r.top, r.width, r.height,
-                              hwnd(), id);
+  desc_place_ = design.description;
+  mask_place_ = design.mask;
+  bool sec_shown = true;
+  const itembox::ResizeLayout layout = LayoutParts(width, height, header_.height, title_size_.cy);
+  if (layout.complete) {
+    desc_place_ = layout.description;
+    mask_place_ = layout.mask;
+    const ButtonPlacement first = PlaceButtons(
+        variant_, width, height, shown_first.BtnSecEna, shown_first.BtnGoCaption.size(),
+        shown_first.BtnSecCaption.size(), go_place_, sec_place_);
+    const ButtonPlacement placed =
+        PlaceButtons(variant_, width, height, props_.BtnSecEna, props_.BtnGoCaption.size(),
+                     props_.BtnSecCaption.size(), first.go, first.sec);
+    go_place_ = placed.go;
+    sec_place_ = placed.sec;
+    sec_shown = placed.sec_shown;
+    go_text_ = props_.BtnGoCaption;
+    sec_text_ = props_.BtnSecCaption;
+  }
+  auto make = [this](const wchar_t* cls, const std::wstring& text, DWORD style, const Rect& r,
+                     int id) {
+    return win::CreateControl(cls, text.c_str(), style, 0, r.left, r.top, r.width, r.height, hwnd(),
+                              id);
   };
-  // The description clips the mask out, so the mask stays on top of its
-  // scroll bar whichever paints last.
-  description_ = make(L"EDIT", ES_MULTILINE | ES_READONLY | WS_VSCROLL | WS_CLIPSIBLINGS,
-                      design.description, kDescriptionId);
-  if (!description_) return false;
-  mask_ = make(L"STATIC", 0, design.mask, kMaskId);
+  // Made in z-order, top first: the mask lies over the description's scroll
+  // bar, and the description clips it out, so the mask stays on top of the
+  // bar whichever paints last. The buttons follow in tab order.
+  mask_ = make(L"STATIC", L"", WS_VISIBLE, mask_place_, kMaskId);
   if (!mask_) return false;
-  go_ = make(L"BUTTON", BS_PUSHBUTTON | WS_TABSTOP, design.go, kGoId);
+  description_ =
+      make(L"EDIT", L"", ES_MULTILINE | ES_READONLY | WS_VSCROLL | WS_CLIPSIBLINGS | WS_VISIBLE,
+           desc_place_, kDescriptionId);
+  if (!description_) return false;
+  go_ = make(L"BUTTON", go_text_, BS_PUSHBUTTON | WS_TABSTOP | WS_VISIBLE, go_place_, kGoId);
   if (!go_) return false;
-  sec_ = make(L"BUTTON", BS_PUSHBUTTON | WS_TABSTOP, design.sec, kSecId);
+  sec_ =
+      make(L"BUTTON", sec_text_,
+           BS_PUSHBUTTON | WS_TABSTOP | (sec_shown ? WS_VISIBLE : WS_DISABLED), sec_place_, kSecId);
   if (!sec_) return false;
-  SetWindowPos(mask_, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
   for (HWND part : {description_, go_, sec_}) {
     SendMessageW(part, WM_SETFONT, reinterpret_cast<WPARAM>(ControlFont()), FALSE);
   }
+  SkipCoveredScrollBar(description_);
   built_ = true;
   return true;
 }
@@ -181,7 +246,7 @@ void ItemBox::Show(bool visible) {
   const bool shown = (GetWindowLongW(hwnd(), GWL_STYLE) & WS_VISIBLE) != 0;
   if (shown == visible) return;
   if (!visible) {
-    HideQuietly();
+    HideQuietly(false);
     return;
   }
   ResizeLayout();
@@ -191,7 +256,7 @@ void ItemBox::Show(bool visible) {
   RedrawWindow(hwnd(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN);
 }
 
-void ItemBox::HideQuietly() {
+void ItemBox::HideQuietly(bool for_good) {
   // Hidden this way Windows would leave the keyboard focus inside.
   HWND focus = GetFocus();
   if (focus && (focus == hwnd() || IsChild(hwnd(), focus))) SetFocus(GetParent(hwnd()));
@@ -199,9 +264,16 @@ void ItemBox::HideQuietly() {
   GetWindowRect(hwnd(), &place);
   HWND parent = GetParent(hwnd());
   MapWindowPoints(nullptr, parent, reinterpret_cast<POINT*>(&place), 2);
-  SetWindowPos(
-      hwnd(), nullptr, 0, 0, 0, 0,
-      SWP_HIDEWINDOW | SWP_NOREDRAW | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+  if (for_good) {
+    // Turning drawing off takes the box out of sight without the window
+    // manager working out what a hiding uncovers; it is destroyed next, and
+    // destroying a window out of sight hides nothing.
+    SendMessageW(hwnd(), WM_SETREDRAW, FALSE, 0);
+  } else {
+    SetWindowPos(
+        hwnd(), nullptr, 0, 0, 0, 0,
+        SWP_HIDEWINDOW | SWP_NOREDRAW | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+  }
   InvalidateRect(parent, &place, TRUE);
 }
 
@@ -226,8 +298,8 @@ void ItemBox::ResizeLayout() {
     header_.width = layout.header_width;
   }
   if (!layout.complete) return;
-  Place(description_, layout.description);
-  Place(mask_, layout.mask);
+  Place(description_, &desc_place_, layout.description);
+  Place(mask_, &mask_place_, layout.mask);
   Redraw();
 }
 
@@ -301,21 +373,35 @@ void ItemBox::Redraw() {
   const ButtonPlacement placed =
       PlaceButtons(variant_, width, height, props_.BtnSecEna, props_.BtnGoCaption.size(),
                    props_.BtnSecCaption.size(), go_place_, sec_place_);
-  if (placed.go != go_place_) Place(go_, placed.go);
-  if (placed.sec != sec_place_) Place(sec_, placed.sec);
-  go_place_ = placed.go;
-  sec_place_ = placed.sec;
+  Place(go_, &go_place_, placed.go);
+  Place(sec_, &sec_place_, placed.sec);
   if ((IsWindowEnabled(sec_) != FALSE) != placed.sec_shown) EnableWindow(sec_, placed.sec_shown);
   ShowPart(sec_, placed.sec_shown);
-
-  InvalidateRect(hwnd(), nullptr, FALSE);
-  InvalidateRect(description_, nullptr, TRUE);
-  InvalidateRect(mask_, nullptr, TRUE);
+  // Nothing to invalidate here: a shown box has its drawing off meanwhile and
+  // is invalidated whole when it comes back on; a hidden one is when shown.
 }
 
 void ItemBox::InvalidateImage() {
   const RECT area = ToRect(image_);
   InvalidateRect(hwnd(), &area, FALSE);
+}
+
+void ItemBox::LoadImageWhenPainted(const std::wstring& path, int width, int height, int bit_depth) {
+  pending_image_ = PendingImage{path, width, height, bit_depth};
+  InvalidateImage();
+}
+
+void ItemBox::LoadPendingImage(const RECT& painted) {
+  const RECT area = ToRect(image_);
+  RECT common;
+  if (!pending_image_ || image_part_ != ImagePart::kAlphaImage ||
+      !IntersectRect(&common, &area, &painted)) {
+    return;
+  }
+  const PendingImage image = *std::move(pending_image_);
+  pending_image_.reset();
+  // A file that cannot be decoded leaves the image view empty, silently.
+  alpha_image_.LoadImage_FromFile(image.path, image.width, image.height, image.bit_depth);
 }
 
 void ItemBox::ShowImagePart(ImagePart part) {
@@ -344,9 +430,12 @@ LRESULT ItemBox::OnMessage(UINT msg, WPARAM wparam, LPARAM lparam) {
     case WM_PAINT:
       OnPaint();
       return 0;
-    case WM_PRINTCLIENT:
+    case WM_PRINTCLIENT: {
+      RECT clip;
+      if (GetClipBox(reinterpret_cast<HDC>(wparam), &clip) != ERROR) LoadPendingImage(clip);
       Paint(reinterpret_cast<HDC>(wparam));
       return 0;
+    }
     case WM_CTLCOLORSTATIC:
     case WM_CTLCOLOREDIT:
     case WM_CTLCOLORBTN:

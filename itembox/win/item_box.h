@@ -7,6 +7,7 @@
 #include <windows.h>
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -80,12 +81,18 @@ class ItemBox : public win::Window {
  protected:
   ItemBox(Variant variant, const ItemBoxProperties& props);
   // Creates the box, hidden, with its parts. On failure nothing is left behind
-  // and false is returned.
-  bool Build(HWND parent, const RECT& place);
+  // and false is returned. The parts go where showing the box with the
+  // properties `shown_first`, then setting its own, puts them (a button whose
+  // caption empties keeps the width it had).
+  bool Build(HWND parent, const RECT& place, const ItemBoxProperties& shown_first);
 
   void Redraw();
   void InvalidateImage();
   void ShowImagePart(ImagePart part);
+  // Has the image view load `path` (LoadImage_FromFile's arguments) when the
+  // image area is next painted: decoding is the dearest part of a picture,
+  // and a box that is never scrolled into view never needs it.
+  void LoadImageWhenPainted(const std::wstring& path, int width, int height, int bit_depth);
   // Shows the message of a failed step of `routine` (kRoutineLoadPicture...).
   void ReportStepFailure(const wchar_t* routine, int step, DWORD error);
   HWND Owner() const;
@@ -107,9 +114,11 @@ class ItemBox : public win::Window {
   class QuietChanges;
 
   void ResizeLayout();
-  void HideQuietly();
+  // Out of sight without drawing; `for_good` when the box is destroyed next.
+  void HideQuietly(bool for_good);
   void SetPartTexts();
   void UpdateMask();
+  void LoadPendingImage(const RECT& painted);
   void OnPaint();
   void Paint(HDC dc) const;
   void PaintHeader(HDC dc) const;
@@ -126,6 +135,9 @@ class ItemBox : public win::Window {
   HWND mask_ = nullptr;
   HWND go_ = nullptr;
   HWND sec_ = nullptr;
+  // Where the parts are.
+  Rect desc_place_;
+  Rect mask_place_;
   Rect go_place_;
   Rect sec_place_;
   // What the parts show, so that a redraw touches only what changed.
@@ -143,6 +155,13 @@ class ItemBox : public win::Window {
   COLORREF title_colour_ = RGB(255, 255, 255);
   Rect image_;
   ImagePart image_part_ = ImagePart::kPicture;
+  struct PendingImage {
+    std::wstring path;
+    int width;
+    int height;
+    int bit_depth;
+  };
+  std::optional<PendingImage> pending_image_;
   std::vector<COLORREF> body_lines_;
   COLORREF box_back_;
   COLORREF description_back_;

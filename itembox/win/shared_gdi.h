@@ -5,6 +5,7 @@
 #include <windows.h>
 
 #include <string>
+#include <vector>
 
 namespace itembox {
 
@@ -15,6 +16,11 @@ HFONT TitleFont();
 
 // Size of `text` in the title font, as a label that sizes itself to its text.
 SIZE MeasureTitle(const std::wstring& text);
+
+// A memory DC holding a strip `width` pixels wide whose row y has the colour
+// lines[y]: a gradient painted once for every box with the same colours and
+// width. Null when GDI cannot give one.
+HDC ColourStrip(const std::vector<COLORREF>& lines, int width);
 
 // An off-screen surface of at least width × height to paint a box into before
 // it goes to the screen in one piece; null when GDI cannot give one.

@@ -12,7 +12,7 @@ std::unique_ptr<XPContainer> XPContainer::Create(HWND parent, const RECT& place)
 std::unique_ptr<XPContainer> XPContainer::CreateFrom(const ItemBoxState& state, HWND parent,
                                                      const RECT& place) {
   auto box = std::make_unique<XPContainer>(Key{}, PropertiesForCopy(state, Variant::kCreator));
-  if (!box->Build(parent, place)) return nullptr;
+  if (!box->Build(parent, place, box->Properties())) return nullptr;
   return box;
 }
 

@@ -19,7 +19,18 @@ std::unique_ptr<XPC> XPC::Create(HWND parent, const RECT& place) {
 std::unique_ptr<XPC> XPC::CreateFrom(const ItemBoxState& template_state, HWND parent,
                                      const RECT& place) {
   auto box = std::make_unique<XPC>(Key{}, PropertiesForCopy(template_state, Variant::kLauncher));
-  if (!box->Build(parent, place)) return nullptr;
+  if (!box->Build(parent, place, box->Properties())) return nullptr;
+  return box;
+}
+
+std::unique_ptr<XPC> XPC::CreateFilled(const ItemBoxState& template_state,
+                                       const ItemBoxProperties& props, HWND parent,
+                                       const RECT& place) {
+  auto box = std::make_unique<XPC>(Key{}, props);
+  if (!box->Build(parent, place, PropertiesForCopy(template_state, Variant::kLauncher))) {
+    return nullptr;
+  }
+  box->Redraw();  // the description and what the box paints
   return box;
 }
 
@@ -35,9 +46,7 @@ void XPC::LoadPicture(const std::wstring& path) {
     ReportStepFailure(kRoutineLoadPicture, step::kLoadFile, ERROR_DLL_INIT_FAILED);
     return;
   }
-  // A file that cannot be decoded leaves the image view empty, silently.
-  alpha_image_.LoadImage_FromFile(path, kImageSize, kImageSize, kImageBits);
-  InvalidateImage();
+  LoadImageWhenPainted(path, kImageSize, kImageSize, kImageBits);
 }
 
 void XPC::otherIcon(const std::wstring& path) {

@@ -22,6 +22,14 @@ class XPC : public ItemBox {
   static std::unique_ptr<XPC> CreateFrom(const ItemBoxState& template_state, HWND parent,
                                          const RECT& place);
 
+  // The box that a copy of the template becomes once shown and filled
+  // through the setters with `props` (description included, as FillBox gives
+  // them for an item), made in one go and so with fewer changes to its
+  // windows. Hidden; null, with nothing left behind, when Windows refuses.
+  static std::unique_ptr<XPC> CreateFilled(const ItemBoxState& template_state,
+                                           const ItemBoxProperties& props, HWND parent,
+                                           const RECT& place);
+
   XPC(Key, const ItemBoxProperties& props);
 
   void SetParam1(const std::wstring& value) { props_.Param1 = value; }
@@ -31,7 +39,8 @@ class XPC : public ItemBox {
 
   // Shows the item's image: the file itself for ".png", ".gif", ".jpg", ".bmp"
   // and ".ico" (exactly these, letter case included), else the icon Windows
-  // associates with it. `path` is a full path.
+  // associates with it. `path` is a full path. An image file is decoded when
+  // the box first paints it.
   void LoadPicture(const std::wstring& path);
 
  protected:

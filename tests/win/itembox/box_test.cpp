@@ -5,6 +5,7 @@
 #include <memory>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "itembox/win/xp_container.h"
 #include "itembox/win/xpc.h"
@@ -163,6 +164,42 @@ TEST_F(ItemBoxTest, TheMaskFollowsTheDescriptionsOwnLineCount) {
   }
 }
 
+// The colour at (x, y) of `window`'s whole area, frame included.
+COLORREF FramePixelAt(HWND window, int x, int y) {
+  HDC dc = GetWindowDC(window);
+  const COLORREF colour = GetPixel(dc, x, y);
+  ReleaseDC(window, dc);
+  return colour;
+}
+
+TEST_F(ItemBoxTest, TheScrollBarAppearsWhenTheMaskGoes) {
+  const wchar_t kSeven[] = L"1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n7";
+  auto box = TemplateCopy();
+  ASSERT_TRUE(box);
+  box->Show();
+  box->SetInfo(L"uno");
+  Pump();
+  ASSERT_TRUE(Shown(box->Mask()));
+  box->SetInfo(kSeven);
+  Pump();
+  ASSERT_FALSE(Shown(box->Mask()));
+  // A plain text box of the same size and text, beside it, draws the bar to
+  // compare with.
+  const Rect place = PlaceOf(box->Description());
+  HWND plain = CreateWindowExW(0, L"EDIT", kSeven,
+                               WS_CHILD | WS_VISIBLE | ES_MULTILINE | ES_READONLY | WS_VSCROLL, 10,
+                               150, place.width, place.height, host_, nullptr, nullptr, nullptr);
+  ASSERT_TRUE(plain);
+  SendMessageW(plain, WM_SETFONT, SendMessageW(box->Description(), WM_GETFONT, 0, 0), TRUE);
+  Pump();
+  for (int y : {3, place.height / 2, place.height - 3}) {
+    const int x = place.width - 8;
+    EXPECT_EQ(FramePixelAt(box->Description(), x, y), FramePixelAt(plain, x, y)) << "y " << y;
+  }
+  EXPECT_NE(FramePixelAt(plain, place.width - 8, 3), RGB(0, 0, 0));  // not the mask's colour
+  DestroyWindow(plain);
+}
+
 TEST_F(ItemBoxTest, TheCreatorsMaskCountsCharacters) {
   auto box = XPContainer::Create(host_, kTemplatePlace);
   ASSERT_TRUE(box);
@@ -221,6 +258,34 @@ TEST_F(ItemBoxTest, ThemesAndStylesReachTheScreen) {
   EXPECT_EQ(PixelAt(h, 200, 1), GetSysColor(COLOR_BTNFACE));
 }
 
+TEST_F(ItemBoxTest, BoxesOfTheSameSizeKeepTheirOwnHeaderColours) {
+  std::vector<std::unique_ptr<XPC>> boxes;
+  for (int i = 0; i < 6; ++i) {
+    const LONG left = 10 + (i % 2) * 340, top = 10 + (i / 2) * 135;
+    boxes.push_back(XPC::CreateFrom(itembox::LauncherTemplateState(), host_,
+                                    {left, top, left + 321, top + 129}));
+    ASSERT_TRUE(boxes.back());
+    boxes.back()->Show();
+    boxes.back()->SetHeaderLightColor(static_cast<document::Colour>(RGB(40 * i, 0, 255 - 40 * i)));
+  }
+  Pump();
+  for (int i = 0; i < 6; ++i) {
+    EXPECT_EQ(PixelAt(boxes[static_cast<std::size_t>(i)]->hwnd(), 200, 1),
+              RGB(40 * i, 0, 255 - 40 * i))
+        << "box " << i;
+  }
+  // And again, each painted on its own after the others.
+  for (int i = 5; i >= 0; --i) {
+    RedrawWindow(boxes[static_cast<std::size_t>(i)]->hwnd(), nullptr, nullptr,
+                 RDW_INVALIDATE | RDW_UPDATENOW);
+  }
+  for (int i = 0; i < 6; ++i) {
+    EXPECT_EQ(PixelAt(boxes[static_cast<std::size_t>(i)]->hwnd(), 200, 1),
+              RGB(40 * i, 0, 255 - 40 * i))
+        << "box " << i;
+  }
+}
+
 TEST_F(ItemBoxTest, TheCreatorsStyledBodyIsAGradientWithoutHeader) {
   auto box = XPContainer::Create(host_, kTemplatePlace);
   ASSERT_TRUE(box);
@@ -263,6 +328,56 @@ TEST_F(ItemBoxTest, ACopyStartsFromTheTemplate) {
   EXPECT_EQ(itembox_test::WindowText(copy->Description()), L"");
   EXPECT_EQ(PixelAt(copy->hwnd(), 200, 1), RGB(0xE0, 0xE0, 0xE0));
   EXPECT_FALSE(Shown(templ->hwnd()));
+}
+
+TEST_F(ItemBoxTest, AFilledBoxIsTheTemplateCopyFilledThroughTheSetters) {
+  const struct {
+    const wchar_t* caption;
+    const wchar_t* go;
+    const wchar_t* sec;
+    std::int32_t btn_sec_ena;
+    const wchar_t* info;
+  } items[] = {
+      {L"Juegos", L" Instalar ", L" Web ", 0, L"dos\r\nl\u00edneas"},
+      {L"Un t\u00edtulo largo", L" Ejecutar ahora ", L" KeyGen ", 1, L"1\r\n2\r\n3\r\n4\r\n5\r\n6"},
+      {L"", L"", L"", 0, L""},
+  };
+  const itembox::ItemBoxState templ = itembox::LauncherTemplateState();
+  for (const auto& item : items) {
+    SCOPED_TRACE(testing::PrintToString(std::wstring(item.caption)));
+    auto set = XPC::CreateFrom(templ, host_, kTemplatePlace);
+    ASSERT_TRUE(set);
+    set->Show();
+    {
+      itembox::ItemBox::Batch batch(*set);
+      set->SetCaption(item.caption);
+      set->SetBtnGoCaption(item.go);
+      set->SetBtnSecCaption(item.sec);
+      set->SetBtnSecEna(item.btn_sec_ena);
+      set->SetInfo(item.info);
+      set->SetEXE1(L"D:\\setup.exe");
+      set->SetParam1(L"/S");
+    }
+    itembox::ItemBoxProperties props = set->Properties();
+    auto filled = XPC::CreateFilled(templ, props, host_, {10, 150, 331, 279});
+    ASSERT_TRUE(filled);
+    filled->Show();
+    Pump();
+    EXPECT_EQ(filled->Properties().Info, item.info);
+    EXPECT_EQ(filled->Properties().Param1, L"/S");
+    EXPECT_EQ(filled->TitleRect(), set->TitleRect());
+    EXPECT_EQ(filled->HeaderRect(), set->HeaderRect());
+    for (auto part : {&XPC::Description, &XPC::Mask, &XPC::GoButton, &XPC::SecButton}) {
+      HWND a = ((*set).*part)(), b = ((*filled).*part)();
+      EXPECT_EQ(PlaceOf(b), PlaceOf(a));
+      EXPECT_EQ(itembox_test::WindowText(b), itembox_test::WindowText(a));
+      EXPECT_EQ(Shown(b), Shown(a));
+      EXPECT_EQ(IsWindowEnabled(b), IsWindowEnabled(a));
+    }
+    for (POINT at : {POINT{200, 1}, POINT{30, 110}, POINT{0, 60}, POINT{15, 12}}) {
+      EXPECT_EQ(PixelAt(filled->hwnd(), at.x, at.y), PixelAt(set->hwnd(), at.x, at.y));
+    }
+  }
 }
 
 // Refuses the creation of the n-th window of this thread.

@@ -11,6 +11,7 @@
 #include "itembox/win/xp_container.h"
 #include "itembox/win/xpc.h"
 #include "support.h"
+#include "win32/handles.h"
 
 namespace {
 
@@ -86,6 +87,21 @@ TEST_F(ImageTest, EachFormatShowsScaledCentredAndWithItsTransparency) {
   EXPECT_TRUE(messages_.empty());
 }
 
+TEST_F(ImageTest, ABoxPrintedBeforeItWasEverPaintedShowsItsImage) {
+  auto box = XPC::Create(host_, {10, 150, 331, 279});  // hidden: nothing paints it
+  ASSERT_TRUE(box);
+  box->SetHeaderDarkColor(0x602040);
+  box->LoadPicture(Fixture(L"half.png"));
+  win::WindowDc screen(host_);
+  win::OwnedMemoryDc dc(CreateCompatibleDC(screen.get()));
+  win::OwnedBitmap bitmap(CreateCompatibleBitmap(screen.get(), 321, 129));
+  win::Selection selected(dc.get(), bitmap.get());
+  SendMessageW(box->hwnd(), WM_PRINTCLIENT, reinterpret_cast<WPARAM>(dc.get()), PRF_CLIENT);
+  const itembox::Rect area = box->ImageRect();
+  EXPECT_TRUE(Near(GetPixel(dc.get(), area.left + 8, area.top + 24), kRed));
+  EXPECT_TRUE(Near(GetPixel(dc.get(), area.left + 40, area.top + 24), kBody));
+}
+
 TEST_F(ImageTest, OtherFilesShowTheirIconStretchedAndKeptAcrossRepaints) {
   box_->LoadPicture(Recorder());  // its icon: 32 px, left half green
   EXPECT_EQ(box_->ShownImagePart(), ImagePart::kPicture);
@@ -127,6 +143,66 @@ TEST_F(ImageTest, TheCreatorDrawsTheTargetsIconInItsOwnSize) {
   EXPECT_TRUE(Near(at(8, 8), kLime));
   EXPECT_TRUE(Near(at(8, 40), RGB(0xA7, 0xC5, 0xED)));  // below the 32 px icon
   EXPECT_TRUE(Near(at(24, 8), RGB(0xA7, 0xC5, 0xED)));  // its clear half
+}
+
+std::string ReadBytes(const std::wstring& path) {
+  win::OwnedFile file(
+      CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr));
+  std::string bytes(4096, '\0');
+  DWORD read = 0;
+  if (!file ||
+      !ReadFile(file.get(), bytes.data(), static_cast<DWORD>(bytes.size()), &read, nullptr)) {
+    return "";
+  }
+  bytes.resize(read);
+  return bytes;
+}
+
+bool WriteBytes(const std::wstring& path, const std::string& bytes, const FILETIME& written) {
+  win::OwnedFile file(
+      CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr));
+  DWORD wrote = 0;
+  return file &&
+         WriteFile(file.get(), bytes.data(), static_cast<DWORD>(bytes.size()), &wrote, nullptr) &&
+         wrote == bytes.size() && SetFileTime(file.get(), nullptr, nullptr, &written);
+}
+
+TEST_F(ImageTest, AFileRewrittenInPlaceShowsItsNewPicture) {
+  // The BMP fixture with its red half turned green: same size, other pixels.
+  const std::string red = ReadBytes(Fixture(L"half.bmp"));
+  ASSERT_GT(red.size(), 54u);
+  std::string green = red;
+  for (std::size_t i = 54; i + 2 < green.size(); i += 3) {
+    if (green.compare(i, 3, std::string("\x00\x00\xff", 3)) == 0)
+      green.replace(i, 3, "\x00\xff\x00", 3);
+  }
+  ASSERT_NE(green, red);
+  wchar_t temp[MAX_PATH];
+  GetTempPathW(MAX_PATH, temp);
+  const std::wstring path = std::wstring(temp) + L"itembox-rewritten.bmp";
+  const FILETIME first = {0xD53E8000, 0x01D5C03B};                                 // 2020-01-01
+  const FILETIME later = {first.dwLowDateTime + 100000000, first.dwHighDateTime};  // 10 s on
+
+  ASSERT_TRUE(WriteBytes(path, red, first));
+  box_->LoadPicture(path);
+  EXPECT_TRUE(Near(Image(8, 24), kRed));
+  ASSERT_TRUE(WriteBytes(path, green, later));
+  box_->LoadPicture(path);
+  EXPECT_TRUE(Near(Image(8, 24), kGreen)) << "same size, later";
+  // A copier that keeps the write time: the size still tells.
+  ASSERT_TRUE(WriteBytes(path, red + std::string(4, '\0'), later));
+  box_->LoadPicture(path);
+  EXPECT_TRUE(Near(Image(8, 24), kRed)) << "same time, other size";
+  // A second box with the same file shows it too.
+  auto other = XPC::Create(host_, {10, 150, 331, 279});
+  ASSERT_TRUE(other);
+  other->Show();
+  other->LoadPicture(path);
+  Pump();
+  EXPECT_TRUE(
+      Near(PixelAt(other->hwnd(), other->ImageRect().left + 8, other->ImageRect().top + 24), kRed));
+  DeleteFileW(path.c_str());
+  EXPECT_TRUE(messages_.empty());
 }
 
 // Holds every GDI handle the process can still get, then lets go of a few.
