@@ -8,4 +8,6 @@ exe=$BUILD_DIR/win/tests/win/panel/panel_bench.exe
 [ -f "$exe" ] || { echo "bench-panel: $exe is missing; build first" >&2; exit 1; }
 : "${WINEPREFIX:?bench-panel: run through ./build.sh bench}" "${DISPLAY:?bench-panel: run through ./build.sh bench}"
 echo "== scrolling panel (Wine)"
-wine "$exe" </dev/null 2>&1
+# shellcheck source=pin-cpu.sh
+source "$(dirname "$0")/pin-cpu.sh"
+"${pin[@]}" wine "$exe" </dev/null 2>&1

@@ -57,11 +57,13 @@ cp "$WIN/launcher/autorun.exe" "$BIG/AutoRun.exe"
 } >"$BIG/AutoRun.xml"
 
 SAMPLES=$(mktemp -d)
-trap 'rm -rf "$SAMPLES" "$MEDIUM" "$BIG"' EXIT
+# shellcheck source=pin-cpu.sh
+source "$(dirname "$0")/pin-cpu.sh"
+trap 'rm -rf "$SAMPLES" "$MEDIUM" "$BIG"; [ -z "$pin_server" ] || taskset -p "$pin_old_mask" "$pin_server" >/dev/null 2>&1 || true' EXIT
 
 measure() {  # name, window class, program
   local out
-  out=$(wine "$UITOOL" time-start --class "$2" --repeat "$PER_ROUND" --timeout 30000 -- \
+  out=$("${pin[@]}" wine "$UITOOL" time-start --class "$2" --repeat "$PER_ROUND" --timeout 30000 -- \
     "$(winepath -w "$3")" 2>&1 </dev/null) || { echo "bench-startup: $1: $out" >&2; exit 1; }
   out=$(tr -d '\r' <<<"$out")
   sed -n 's/^run [0-9]*: \([0-9.]*\) ms.*$/\1/p' <<<"$out" >>"$SAMPLES/$1"

@@ -13,6 +13,8 @@ if [ ! -f "$exe" ]; then
   exit 1
 fi
 out=$BUILD_DIR/bench-tabs.txt
+# shellcheck source=pin-cpu.sh
+source "$(dirname "$0")/pin-cpu.sh"
 # Output through a file: Wine's helpers would hold a pipe open.
-(cd "$(dirname "$exe")" && timeout 600 wine "$exe" >"$out" 2>&1 </dev/null)
+(cd "$(dirname "$exe")" && timeout 600 "${pin[@]}" wine "$exe" >"$out" 2>&1 </dev/null)
 grep -v 'Read access denied' "$out"

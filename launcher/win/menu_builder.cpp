@@ -146,11 +146,7 @@ void XMLFunctions::LoadCategories(frmMain& window) {
   if (reading.error) show_message_(window.hwnd(), texts::kCategoriesError);
 }
 
-void XMLFunctions::ClearItems() {
-  // Hidden first, so that the panel does not repaint around each one as it goes.
-  for (auto& box : boxes_) box->Show(false);
-  boxes_.clear();
-}
+void XMLFunctions::ClearItems() { boxes_.clear(); }
 
 void XMLFunctions::LoadItems(frmMain& window, int tab) {
   std::optional<std::string> bytes = ReadDocument(window, texts::kItemsError);
@@ -177,10 +173,11 @@ void XMLFunctions::LoadItems(frmMain& window, int tab) {
     const TwipsPoint at = ItemBoxPlace(number++, width_twips, height_twips);
     const int left = TwipsToPixels(at.left);
     const int top = TwipsToPixels(at.top);
+    const FilledBox filled = FillBox(copy, fill, context);
     std::unique_ptr<itembox::XPC> box;
     if (boxes_.size() < kMostBoxes) {
-      box = itembox::XPC::CreateFrom(
-          template_state, panel_.hwnd(),
+      box = itembox::XPC::CreateFilled(
+          template_state, filled.props, panel_.hwnd(),
           {left, top, left + template_place.right, top + template_place.bottom});
     }
     if (!box) {
@@ -189,22 +186,6 @@ void XMLFunctions::LoadItems(frmMain& window, int tab) {
       break;
     }
     box->Show();
-    const FilledBox filled = FillBox(copy, fill, context);
-    const itembox::ItemBoxProperties& p = filled.props;
-    {
-      itembox::ItemBox::Batch batch(*box);
-      box->SetCaption(p.Caption);
-      box->SetEXE1(p.EXE1);
-      box->SetParam1(p.Param1);
-      box->SetBtnGoCaption(p.BtnGoCaption);
-      box->SetMinimized1(p.Minimized1);
-      box->SetBtnSecEna(p.BtnSecEna);
-      box->SetEXE2(p.EXE2);
-      box->SetParam2(p.Param2);
-      box->SetBtnSecCaption(p.BtnSecCaption);
-      box->SetMinimized2(p.Minimized2);
-      box->SetInfo(p.Info);
-    }
     if (filled.picture) box->LoadPicture(*filled.picture);
     boxes_.push_back(std::move(box));
   }
@@ -214,8 +195,12 @@ void XMLFunctions::LoadItems(frmMain& window, int tab) {
 void XMLFunctions::TabChanged(frmMain& window, int, int next) {
   // Out of sight while the old boxes go and the new ones are made, so that
   // nothing is drawn until all are in place. Hidden as well as moved: Windows
-  // then also spares itself working out what each new box covers.
-  ShowWindow(panel_.hwnd(), SW_HIDE);
+  // then also spares itself working out what each new box covers. Nothing
+  // under the panel is repainted for the moment it is away: it comes back
+  // over the same place.
+  SetWindowPos(panel_.hwnd(), nullptr, 0, 0, 0, 0,
+               SWP_HIDEWINDOW | SWP_NOREDRAW | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER |
+                   SWP_NOACTIVATE);
   ClearItems();
   panel_.Refresh();
   RECT client;

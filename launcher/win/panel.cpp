@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "launcher/win/twips.h"
+#include "win32/cached_look.h"
 #include "win32/system_colour.h"
 
 namespace launcher {
@@ -43,6 +44,9 @@ bool DVBPanel::Create(HWND parent, const RECT& place, document::Colour back_colo
   // the children above it.
   pane_ = CreateWindowExW(0, WC_TABCONTROLW, name.c_str(), WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS,
                           0, 0, 0, 0, hwnd(), nullptr, instance, nullptr);
+  // The pane shows through wherever the boxes are not, so it is repainted at
+  // every scroll step: from a picture of itself rather than drawn anew.
+  win::KeepLookAsPicture(pane_);
   vscroll_ =
       CreateWindowExW(0, L"SCROLLBAR", L"", WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | SBS_VERT, 0,
                       0, 0, 0, hwnd(), nullptr, instance, nullptr);

@@ -1,0 +1,64 @@
+#include "win32/cached_look.h"
+
+#include <commctrl.h>
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+
+void Pump() {
+  MSG msg;
+  while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&msg);
+}
+
+// What the control paints by itself, at its present size.
+std::vector<COLORREF> OwnLook(HWND control, const std::vector<POINT>& at) {
+  RECT client;
+  GetClientRect(control, &client);
+  HDC screen = GetDC(control);
+  HDC memory = CreateCompatibleDC(screen);
+  HBITMAP picture = CreateCompatibleBitmap(screen, client.right, client.bottom);
+  HGDIOBJ old = SelectObject(memory, picture);
+  SendMessageW(control, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(memory),
+               PRF_CLIENT | PRF_ERASEBKGND);
+  std::vector<COLORREF> colours;
+  for (POINT p : at) colours.push_back(GetPixel(memory, p.x, p.y));
+  SelectObject(memory, old);
+  DeleteObject(picture);
+  DeleteDC(memory);
+  ReleaseDC(control, screen);
+  return colours;
+}
+
+std::vector<COLORREF> OnScreen(HWND control, const std::vector<POINT>& at) {
+  HDC dc = GetDC(control);
+  std::vector<COLORREF> colours;
+  for (POINT p : at) colours.push_back(GetPixel(dc, p.x, p.y));
+  ReleaseDC(control, dc);
+  return colours;
+}
+
+TEST(CachedLook, ShowsTheControlsOwnLookAndFollowsItsSize) {
+  INITCOMMONCONTROLSEX icc = {sizeof(icc), ICC_TAB_CLASSES};
+  InitCommonControlsEx(&icc);
+  HWND top = CreateWindowExW(0, L"STATIC", L"", WS_POPUP | WS_VISIBLE, 0, 0, 500, 400, nullptr,
+                             nullptr, nullptr, nullptr);
+  HWND pane = CreateWindowExW(0, WC_TABCONTROLW, L"pane", WS_CHILD | WS_VISIBLE, 0, 0, 300, 200,
+                              top, nullptr, nullptr, nullptr);
+  ASSERT_TRUE(win::KeepLookAsPicture(pane));
+  UpdateWindow(top);
+  Pump();
+  // Inside, and on the edges, where the pane's border is drawn.
+  std::vector<POINT> small = {{150, 100}, {0, 100}, {299, 100}, {150, 199}, {298, 198}};
+  EXPECT_EQ(OnScreen(pane, small), OwnLook(pane, small));
+
+  SetWindowPos(pane, nullptr, 0, 0, 450, 350, SWP_NOZORDER | SWP_NOMOVE);
+  UpdateWindow(top);
+  Pump();
+  std::vector<POINT> large = {{150, 100}, {449, 100}, {300, 349}, {448, 348}, {299, 199}};
+  EXPECT_EQ(OnScreen(pane, large), OwnLook(pane, large));
+  DestroyWindow(top);
+}
+
+}  // namespace
