@@ -34,6 +34,20 @@ class Window {
   HWND hwnd_ = nullptr;
 };
 
+// Runs `paint(HDC)` for WM_PAINT, between BeginPaint and EndPaint, and for
+// WM_PRINTCLIENT, with the DC that comes in `wparam`.
+template <typename Paint>
+void PaintWith(HWND hwnd, UINT msg, WPARAM wparam, Paint&& paint) {
+  if (msg == WM_PRINTCLIENT) {
+    paint(reinterpret_cast<HDC>(wparam));
+    return;
+  }
+  PAINTSTRUCT ps;
+  HDC dc = BeginPaint(hwnd, &ps);
+  if (dc) paint(dc);
+  EndPaint(hwnd, &ps);
+}
+
 // Creates a child control of a system class ("BUTTON", "EDIT", "STATIC", ...).
 HWND CreateControl(const wchar_t* class_name, const wchar_t* text, DWORD style, DWORD ex_style,
                    int x, int y, int width, int height, HWND parent, int id);

@@ -159,15 +159,9 @@ void UserControl1::Paint(HDC dc) {
 
 LRESULT UserControl1::OnMessage(UINT msg, WPARAM wparam, LPARAM lparam) {
   switch (msg) {
-    case WM_PAINT: {
-      PAINTSTRUCT ps;
-      HDC dc = BeginPaint(hwnd(), &ps);
-      if (dc) Paint(dc);
-      EndPaint(hwnd(), &ps);
-      return 0;
-    }
+    case WM_PAINT:
     case WM_PRINTCLIENT:
-      Paint(reinterpret_cast<HDC>(wparam));
+      win::PaintWith(hwnd(), msg, wparam, [this](HDC dc) { Paint(dc); });
       return 0;
     case WM_ERASEBKGND:
       return 1;  // painted whole in WM_PAINT
