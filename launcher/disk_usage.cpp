@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "launcher/texts.h"
+
 namespace launcher {
 
 namespace {
@@ -39,7 +41,7 @@ std::wstring FormatSize(std::uint64_t bytes, std::wstring_view decimal_separator
 
 std::wstring FreeOfTotalText(std::uint64_t free_bytes, std::uint64_t total_bytes,
                              std::wstring_view decimal_separator) {
-  return FormatSize(free_bytes, decimal_separator) + kFreeOfTotal +
+  return FormatSize(free_bytes, decimal_separator) + texts::kFreeOfTotal +
          FormatSize(total_bytes, decimal_separator);
 }
 

@@ -8,9 +8,6 @@
 
 namespace launcher {
 
-// Placed between the free and the total size.
-inline constexpr wchar_t kFreeOfTotal[] = L" libres de ";
-
 // A byte count as the strip shows it: plain bytes below 1 KB, otherwise KB,
 // MB or GB (units of 1024) with exactly two decimals after
 // `decimal_separator`, no thousands separator, halves rounded up.

@@ -5,6 +5,7 @@
 
 #include "document/menu_rules.h"
 #include "document/xml_parser.h"
+#include "launcher/texts.h"
 
 namespace launcher {
 
@@ -108,7 +109,7 @@ void ReadCategoriesInto(const clsXMLNode& root, CategoriesReading* out) {
   const clsXMLNode tabs = root.enumChild(at);
   for (std::int32_t i = 1; i <= tabs.ChildrenCount(); ++i) {
     std::string caption = tabs.enumChild(i).getAttribute(names::kCaption, "");
-    out->tab_captions.push_back(caption.empty() ? "Indefinido" : " " + caption + " ");
+    out->tab_captions.push_back(caption.empty() ? texts::kUntitledCategory : " " + caption + " ");
   }
 }
 using Property = BoxAssignment::Property;

@@ -23,7 +23,11 @@ inline constexpr wchar_t kCategoriesError[] = L"Error al cargar las categorias."
 inline constexpr wchar_t kItemsError[] = L"Error al cargar la lista de Item.";
 inline constexpr wchar_t kClearItemsError[] = L"Error al vaciar la lista de Items.";
 
-// The tab of a category without a caption.
-inline constexpr wchar_t kUntitledCategory[] = L"Indefinido";
+// The tab of a category without a caption, as document text (it is the same
+// in every code page).
+inline constexpr char kUntitledCategory[] = "Indefinido";
+
+// The disk strip's line: the free size, this, the total size.
+inline constexpr wchar_t kFreeOfTotal[] = L" libres de ";
 
 }  // namespace launcher::texts

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "launcher/disk_usage.h"
+#include "launcher/texts.h"
 #include "launcher/win/disk_strip.h"
 #include "launcher/win/vista_prog.h"
 #include "test_windows.h"
@@ -98,7 +99,7 @@ TEST_F(StripTest, ShowsTheDrivesNameSizesAndUsedShare) {
   // The free size may move while the test runs; the total does not.
   const std::wstring sep = Separator();
   const std::wstring line = TextOf(strip_.label());
-  const std::wstring tail = launcher::kFreeOfTotal + launcher::FormatSize(total.QuadPart, sep);
+  const std::wstring tail = launcher::texts::kFreeOfTotal + launcher::FormatSize(total.QuadPart, sep);
   ASSERT_GT(line.size(), tail.size());
   EXPECT_EQ(line.substr(line.size() - tail.size()), tail) << line;
   const std::wstring free_text = line.substr(0, line.size() - tail.size());
