@@ -1,20 +1,10 @@
 #include "document/menu_rules.h"
 
+#include "document/xml_node.h"
+
 namespace document {
 
 namespace {
-
-bool EqualsIgnoringCase(std::string_view text, std::string_view word) {
-  if (text.size() != word.size()) return false;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    char c = text[i];
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    char w = word[i];
-    if (w >= 'a' && w <= 'z') w = static_cast<char>(w - 'a' + 'A');
-    if (c != w) return false;
-  }
-  return true;
-}
 
 bool StartsWith(std::string_view text, std::string_view prefix) {
   return text.substr(0, prefix.size()) == prefix;
@@ -47,8 +37,8 @@ std::optional<bool> DecimalIsNonZero(std::string_view text) {
 }  // namespace
 
 std::optional<bool> ParseTabStripBold(std::string_view text) {
-  if (EqualsIgnoringCase(text, "True")) return true;
-  if (EqualsIgnoringCase(text, "False")) return false;
+  if (SameNameIgnoringCase(text, "True")) return true;
+  if (SameNameIgnoringCase(text, "False")) return false;
   return DecimalIsNonZero(text);
 }
 

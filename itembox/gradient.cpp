@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "document/rounding.h"
+
 namespace itembox {
 
 namespace {
@@ -18,20 +20,8 @@ Channels Split(document::Colour value) {
   return {value % 256, (value & 0xFF00FF00u) / 256, (value & 0x00FF0000u) / 65536};
 }
 
-// num / den (den > 0) rounded to the nearest integer, ties to even.
-std::int64_t RoundHalfEven(std::int64_t num, std::int64_t den) {
-  std::int64_t quotient = num / den;
-  std::int64_t rest = num % den;
-  if (rest < 0) {
-    quotient -= 1;
-    rest += den;
-  }
-  if (2 * rest > den || (2 * rest == den && quotient % 2 != 0)) quotient += 1;
-  return quotient;
-}
-
 std::int64_t Between(std::int64_t a, std::int64_t b, std::int64_t y, std::int64_t last) {
-  return RoundHalfEven(a * last - y * (a - b), last);
+  return document::DivideRoundingToEven(a * last - y * (a - b), last);
 }
 
 document::Colour Compose(std::int64_t red, std::int64_t green, std::int64_t blue) {

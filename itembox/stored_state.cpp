@@ -2,17 +2,12 @@
 
 #include <algorithm>
 
+#include "document/xml_node.h"
 #include "itembox/theme.h"
 
 namespace itembox {
 
 namespace {
-
-bool SameKey(std::string_view a, std::string_view b) {
-  auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
-  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(),
-                                            [&](char x, char y) { return lower(x) == lower(y); });
-}
 
 // One row per stored property: its key and how to reach the field. Colours
 // travel as their bit pattern.
@@ -63,8 +58,9 @@ void FromStored(const StoredValue& stored, std::wstring* field) {
 }  // namespace
 
 std::size_t ItemBoxState::Find(std::string_view key) const {
-  auto found = std::find_if(values_.begin(), values_.end(),
-                            [&](const auto& entry) { return SameKey(entry.first, key); });
+  auto found = std::find_if(values_.begin(), values_.end(), [&](const auto& entry) {
+    return document::SameNameIgnoringCase(entry.first, key);
+  });
   return static_cast<std::size_t>(found - values_.begin());
 }
 

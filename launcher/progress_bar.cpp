@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "launcher/rounding.h"
+#include "document/rounding.h"
 
 namespace launcher {
 
@@ -29,7 +29,7 @@ BarLook VistaProgValues::UpdateBar(std::int32_t width) const {
   } else {
     look.left_on = true;
     look.fill_width = static_cast<std::int32_t>(
-        DivideRoundingToEven(std::int64_t{std::max(width, 0)} * value_, max_));
+        document::DivideRoundingToEven(std::int64_t{std::max(width, 0)} * value_, max_));
   }
   look.right_on = value_ == max_;
   return look;

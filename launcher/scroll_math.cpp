@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <limits>
 
-#include "launcher/rounding.h"
+#include "document/rounding.h"
 
 namespace launcher {
 
@@ -17,7 +17,8 @@ std::int32_t Narrow(std::int64_t v) {
 // A bar's page and step: the bar refuses anything below 1.
 void SetChanges(ScrollBarValues& bar, std::int64_t large) {
   bar.large_change = Narrow(std::max<std::int64_t>(large, 1));
-  bar.small_change = Narrow(std::max<std::int64_t>(DivideRoundingToEven(bar.large_change, 10), 1));
+  bar.small_change =
+      Narrow(std::max<std::int64_t>(document::DivideRoundingToEven(bar.large_change, 10), 1));
 }
 
 // One wheel step on the horizontal bar, landing exactly on its end when a
@@ -52,11 +53,11 @@ PanelScroll::PanelScroll(std::int32_t bar_thickness, std::int32_t twips_per_pixe
       tpp_y_(std::max(twips_per_pixel_y, 1)) {}
 
 std::int32_t PanelScroll::ToPixelsX(std::int64_t twips) const {
-  return Narrow(DivideRoundingToEven(twips, tpp_x_));
+  return Narrow(document::DivideRoundingToEven(twips, tpp_x_));
 }
 
 std::int32_t PanelScroll::ToPixelsY(std::int64_t twips) const {
-  return Narrow(DivideRoundingToEven(twips, tpp_y_));
+  return Narrow(document::DivideRoundingToEven(twips, tpp_y_));
 }
 
 void PanelScroll::Resize(std::int32_t width, std::int32_t height) {

@@ -1,6 +1,6 @@
 #include "launcher/win/vista_prog.h"
 
-#include "launcher/rounding.h"
+#include "document/rounding.h"
 #include "launcher/win/twips.h"
 
 namespace launcher {
@@ -10,7 +10,7 @@ namespace {
 constexpr wchar_t kClassName[] = L"AutorunVistaProg";
 
 int ToPixels(std::int32_t twips, int twips_per_pixel) {
-  return static_cast<int>(DivideRoundingToEven(twips, twips_per_pixel));
+  return static_cast<int>(document::DivideRoundingToEven(twips, twips_per_pixel));
 }
 
 int BarHeightPixels() { return ToPixels(kBarHeightTwips, ScreenTwipsPerPixelY()); }

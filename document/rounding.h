@@ -1,10 +1,10 @@
 // Integer division rounded to the nearest integer, ties to even: the rounding
-// the panel and the usage bar apply to twips.
+// of the item box's gradient and of the panel's and usage bar's twips.
 #pragma once
 
 #include <cstdint>
 
-namespace launcher {
+namespace document {
 
 inline std::int64_t DivideRoundingToEven(std::int64_t numerator, std::int64_t denominator) {
   if (denominator < 0) {
@@ -22,4 +22,4 @@ inline std::int64_t DivideRoundingToEven(std::int64_t numerator, std::int64_t de
   return q;
 }
 
-}  // namespace launcher
+}  // namespace document
