@@ -4,7 +4,7 @@
 
 namespace win {
 
-std::wstring AnsiToWide(const std::string& ansi) {
+std::wstring AnsiToWide(std::string_view ansi) {
   if (ansi.empty()) return {};
   int n = MultiByteToWideChar(CP_ACP, 0, ansi.data(), static_cast<int>(ansi.size()), nullptr, 0);
   std::wstring wide(static_cast<size_t>(n), L'\0');

@@ -3,11 +3,12 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace win {
 
 // Bytes in the system's ANSI code page to UTF-16.
-std::wstring AnsiToWide(const std::string& ansi);
+std::wstring AnsiToWide(std::string_view ansi);
 
 // UTF-16 to the system's ANSI code page. Returns false, and leaves `out` with
 // the best the code page can do, when some character has no place in it.

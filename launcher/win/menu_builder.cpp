@@ -25,8 +25,6 @@ constexpr size_t kMostBoxes = 1800;
 
 RECT ToRect(const Place& p) { return {p.left, p.top, p.left + p.width, p.top + p.height}; }
 
-std::wstring Widen(std::string_view text) { return win::AnsiToWide(std::string(text)); }
-
 // The bytes of the file, or nullopt when it cannot be read whole. Others may
 // replace the file meanwhile (a second launcher refreshes the copy).
 std::optional<std::string> ReadWholeFile(const std::wstring& path) {
@@ -104,14 +102,14 @@ void XMLFunctions::LoadConfig(frmMain& window) {
         window.SetTabStripBold(a.flag);
         break;
       case Target::kWindowCaption:
-        window.SetCaption(Widen(a.text));
+        window.SetCaption(win::AnsiToWide(a.text));
         break;
       case Target::kWindowColour:
         window.SetBackColour(*rgb);
         disk_info_.SetBackColor(a.colour);
         break;
       case Target::kTextCaption:
-        window.SetText(Widen(a.text));
+        window.SetText(win::AnsiToWide(a.text));
         break;
       case Target::kTextColour:
         window.SetTextColour(*rgb);
@@ -141,7 +139,7 @@ void XMLFunctions::LoadCategories(frmMain& window) {
   if (reading.tabs_index != 0) tabs_index_ = reading.tabs_index;
   int number = 1;
   for (const std::string& caption : reading.tab_captions) {
-    window.tab_strip().AddTab(Widen(caption), number++);
+    window.tab_strip().AddTab(win::AnsiToWide(caption), number++);
   }
   if (reading.error) show_message_(window.hwnd(), texts::kCategoriesError);
 }
@@ -165,7 +163,7 @@ void XMLFunctions::LoadItems(frmMain& window, int tab) {
   GetClientRect(template_box_->hwnd(), &template_place);
   const int width_twips = template_place.right * kTwipsPerPixel;
   const int height_twips = template_place.bottom * kTwipsPerPixel;
-  FillContext context{window.paths().folder, &Widen, &FileExists};
+  FillContext context{window.paths().folder, &win::AnsiToWide, &FileExists};
 
   boxes_.reserve(reading.items.size());
   int number = 1;
@@ -198,9 +196,9 @@ void XMLFunctions::TabChanged(frmMain& window, int, int next) {
   // then also spares itself working out what each new box covers. Nothing
   // under the panel is repainted for the moment it is away: it comes back
   // over the same place.
-  SetWindowPos(panel_.hwnd(), nullptr, 0, 0, 0, 0,
-               SWP_HIDEWINDOW | SWP_NOREDRAW | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER |
-                   SWP_NOACTIVATE);
+  SetWindowPos(
+      panel_.hwnd(), nullptr, 0, 0, 0, 0,
+      SWP_HIDEWINDOW | SWP_NOREDRAW | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
   ClearItems();
   panel_.Refresh();
   RECT client;
