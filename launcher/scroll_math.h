@@ -72,6 +72,10 @@ class PanelScroll {
   // from the applied twips each time, so repeated steps never drift.
   PixelShift TakeShift();
 
+  // Where a child placed at (0, 0) without scrolling lies now, in pixels:
+  // a child added while scrolled goes at its own place plus this.
+  PixelShift ContentOrigin() const { return {-ToPixelsX(applied_h_), -ToPixelsY(applied_v_)}; }
+
   // One mouse-wheel step: vertical by the small change; once the vertical
   // bar is at its end (or has no range), horizontal. True when a value changed.
   bool StepDown();

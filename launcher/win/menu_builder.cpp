@@ -1,10 +1,9 @@
 #include "launcher/win/menu_builder.h"
 
+#include <chrono>
+#include <cstdio>
 #include <new>
 
-#include "itembox/stored_state.h"
-#include "launcher/box_fill.h"
-#include "launcher/menu_reader.h"
 #include "launcher/texts.h"
 #include "win32/handles.h"
 #include "win32/system_colour.h"
@@ -144,7 +143,15 @@ void XMLFunctions::LoadCategories(frmMain& window) {
   if (reading.error) show_message_(window.hwnd(), texts::kCategoriesError);
 }
 
-void XMLFunctions::ClearItems() { boxes_.clear(); }
+void XMLFunctions::ClearItems() {
+  StopMakingBoxes();
+  boxes_.clear();
+}
+
+void XMLFunctions::StopMakingBoxes() {
+  pending_.reset();
+  panel_.CancelIdleWork();
+}
 
 void XMLFunctions::LoadItems(frmMain& window, int tab) {
   std::optional<std::string> bytes = ReadDocument(window, texts::kItemsError);
@@ -156,38 +163,109 @@ void XMLFunctions::LoadItems(frmMain& window, int tab) {
     return;
   }
 
-  const itembox::ItemBoxState template_state = template_box_->State();
-  const itembox::ItemBoxProperties copy =
-      itembox::PropertiesForCopy(template_state, itembox::Variant::kLauncher);
+  auto pending = std::make_unique<PendingBoxes>();
+  pending->owner = window.hwnd();
+  pending->items = std::move(reading.items);
+  pending->template_state = template_box_->State();
+  pending->copy = itembox::PropertiesForCopy(pending->template_state, itembox::Variant::kLauncher);
   RECT template_place;
   GetClientRect(template_box_->hwnd(), &template_place);
-  const int width_twips = template_place.right * kTwipsPerPixel;
-  const int height_twips = template_place.bottom * kTwipsPerPixel;
-  FillContext context{window.paths().folder, &win::AnsiToWide, &FileExists};
+  pending->width = template_place.right;
+  pending->height = template_place.bottom;
+  pending->context = FillContext{window.paths().folder, &win::AnsiToWide, &FileExists};
+  pending_ = std::move(pending);
+  boxes_.reserve(pending_->items.size());
 
-  boxes_.reserve(reading.items.size());
-  int number = 1;
-  for (const ItemFill& fill : reading.items) {
-    const TwipsPoint at = ItemBoxPlace(number++, width_twips, height_twips);
-    const int left = TwipsToPixels(at.left);
-    const int top = TwipsToPixels(at.top);
-    const FilledBox filled = FillBox(copy, fill, context);
-    std::unique_ptr<itembox::XPC> box;
-    if (boxes_.size() < kMostBoxes) {
-      box = itembox::XPC::CreateFilled(
-          template_state, filled.props, panel_.hwnd(),
-          {left, top, left + template_place.right, top + template_place.bottom});
-    }
-    if (!box) {
-      // The boxes made so far stay, and the next tab change removes them.
+  // The boxes in view are made now; those further down, which take most of
+  // the time in a long category, once the tab is on show. A box takes five
+  // windows, and making a window is what costs.
+  RECT view;
+  GetClientRect(panel_.hwnd(), &view);
+  while (pending_ && pending_->next < pending_->items.size()) {
+    if (NextBoxPlace().y + panel_.ContentOrigin().dy >= view.bottom) break;
+    if (!MakeNextBox()) {
       show_message_(window.hwnd(), texts::kItemsError);
       break;
     }
-    box->Show();
-    if (filled.picture) box->LoadPicture(*filled.picture);
-    boxes_.push_back(std::move(box));
+  }
+  if (pending_ && pending_->next < pending_->items.size()) {
+    panel_.RunWhenIdle([this] { return MakeMoreBoxes(); });
+  } else {
+    pending_.reset();
   }
   window.tab_strip().SetEnabled(true);
+}
+
+POINT XMLFunctions::NextBoxPlace() const {
+  const TwipsPoint at = ItemBoxPlace(static_cast<int>(boxes_.size()) + 1,
+                                     pending_->width * kTwipsPerPixel,
+                                     pending_->height * kTwipsPerPixel);
+  return {TwipsToPixels(at.left), TwipsToPixels(at.top)};
+}
+
+bool XMLFunctions::MakeNextBox() {
+  PendingBoxes& p = *pending_;
+  const ItemFill& fill = p.items[p.next++];
+  const POINT at = NextBoxPlace();
+  const PixelShift origin = panel_.ContentOrigin();
+  const int left = at.x + origin.dx;
+  const int top = at.y + origin.dy;
+  const FilledBox filled = FillBox(p.copy, fill, p.context);
+  std::unique_ptr<itembox::XPC> box;
+  if (boxes_.size() < kMostBoxes) {
+    box = itembox::XPC::CreateFilled(p.template_state, filled.props, panel_.hwnd(),
+                                     {left, top, left + p.width, top + p.height});
+  }
+  if (!box) {
+    // The boxes made so far stay, and the next tab change removes them.
+    StopMakingBoxes();
+    return false;
+  }
+  box->Show();
+  if (filled.picture) box->LoadPicture(*filled.picture);
+  boxes_.push_back(std::move(box));
+  return true;
+}
+
+bool XMLFunctions::MakeMoreBoxes() {
+  // A batch at a time, giving way as soon as the user does something: the
+  // boxes being made are out of view, and input comes first. Between
+  // batches the bars are set up for the boxes made so far.
+  constexpr auto kBatch = std::chrono::milliseconds(100);
+  const auto start = std::chrono::steady_clock::now();
+  // Windows made inside a window on show cost several times as much: drawing
+  // is off for the batch, and what the new boxes cover is painted after.
+  const HWND panel = panel_.hwnd();
+  const bool drawing_paused = (GetWindowLongW(panel, GWL_STYLE) & WS_VISIBLE) != 0;
+  if (drawing_paused) SendMessageW(panel, WM_SETREDRAW, FALSE, 0);
+  const HWND owner = pending_->owner;
+  RECT covered = {};
+  bool made = false;
+  bool refused = false;
+  while (pending_ && pending_->next < pending_->items.size()) {
+    if (!MakeNextBox()) {
+      refused = true;
+      break;
+    }
+    made = true;
+    RECT place;
+    GetWindowRect(boxes_.back()->hwnd(), &place);
+    MapWindowPoints(nullptr, panel, reinterpret_cast<POINT*>(&place), 2);
+    UnionRect(&covered, &covered, &place);
+    if (std::chrono::steady_clock::now() - start >= kBatch ||
+        HIWORD(GetQueueStatus(QS_INPUT)) != 0) {
+      break;
+    }
+  }
+  if (drawing_paused) {
+    SendMessageW(panel, WM_SETREDRAW, TRUE, 0);
+    if (made) RedrawWindow(panel, &covered, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
+  }
+  if (made) panel_.Refresh();
+  if (pending_ && pending_->next < pending_->items.size()) return true;
+  pending_.reset();
+  if (refused) show_message_(owner, texts::kItemsError);
+  return false;
 }
 
 void XMLFunctions::TabChanged(frmMain& window, int, int next) {

@@ -13,7 +13,11 @@
 #include <string>
 #include <vector>
 
+#include "itembox/properties.h"
+#include "itembox/stored_state.h"
 #include "itembox/win/xpc.h"
+#include "launcher/box_fill.h"
+#include "launcher/menu_reader.h"
 #include "launcher/win/disk_strip.h"
 #include "launcher/win/main_window.h"
 #include "launcher/win/panel.h"
@@ -44,6 +48,9 @@ class XMLFunctions : public frmMainParts {
   // box(1) ... box(n); LoadedBoxCount is their number.
   const std::vector<std::unique_ptr<itembox::XPC>>& Boxes() const { return boxes_; }
   std::int32_t TabsIndex() const { return tabs_index_; }
+  // Whether boxes of the selected category are still to be made: those out of
+  // view are made once the tab is on show, while nothing else waits.
+  bool BuildingItems() const { return pending_ != nullptr; }
 
  private:
   // The document's bytes, or nullopt (and the step's message) when it cannot
@@ -52,11 +59,32 @@ class XMLFunctions : public frmMainParts {
   void ClearItems();
   void LoadItems(frmMain& window, int tab);
 
+  // What is needed to make the remaining boxes of the category on show.
+  struct PendingBoxes {
+    HWND owner = nullptr;
+    std::vector<ItemFill> items;
+    size_t next = 0;  // index into items of the next box to make
+    itembox::ItemBoxState template_state;
+    itembox::ItemBoxProperties copy;
+    int width = 0;  // pixels, the template's size
+    int height = 0;
+    FillContext context;
+  };
+  // Box number boxes_.size() + 1, from the next pending item. False when
+  // Windows refuses it or the limit is reached; nothing more is then made.
+  bool MakeNextBox();
+  // Where the next box would go, in pixels, relative to the panel unscrolled.
+  POINT NextBoxPlace() const;
+  // A batch of the pending boxes; false when none is left.
+  bool MakeMoreBoxes();
+  void StopMakingBoxes();
+
   MessageSink show_message_;
   UserControl1 disk_info_;
   DVBPanel panel_;
   std::unique_ptr<itembox::XPC> template_box_;
   std::vector<std::unique_ptr<itembox::XPC>> boxes_;
+  std::unique_ptr<PendingBoxes> pending_;
   std::int32_t tabs_index_ = 0;  // TabsIndex
 };
 

@@ -15,6 +15,10 @@ namespace {
 constexpr wchar_t kClassName[] = L"AutorunDVBPanel";
 constexpr UINT_PTR kFocusTimer = 1;
 constexpr UINT kFocusIntervalMs = 10;
+// Timer messages come only when nothing else is waiting, input and painting
+// included: the shortest interval makes idle work start as soon as it may.
+constexpr UINT_PTR kIdleTimer = 2;
+constexpr UINT kIdleIntervalMs = USER_TIMER_MINIMUM;
 // Asks a panel for one wheel step (wparam: non-zero for down); the answer is
 // 1 when the cursor was over that panel.
 constexpr UINT kMsgWheelStep = WM_USER + 1;
@@ -185,6 +189,32 @@ void DVBPanel::MoveChildren(const PixelShift& shift) {
   }
 }
 
+void DVBPanel::RunWhenIdle(std::function<bool()> step) {
+  if (!hwnd() || !step) return;
+  ++idle_generation_;
+  idle_step_ = std::move(step);
+  SetTimer(hwnd(), kIdleTimer, kIdleIntervalMs, nullptr);
+}
+
+void DVBPanel::CancelIdleWork() {
+  ++idle_generation_;
+  idle_step_ = nullptr;
+  if (hwnd()) KillTimer(hwnd(), kIdleTimer);
+}
+
+void DVBPanel::RunIdleStep() {
+  // A step that shows a message box runs a message loop of its own, which
+  // goes on delivering this timer: the step is not entered again meanwhile.
+  if (!idle_step_ || in_idle_step_) return;
+  in_idle_step_ = true;
+  const unsigned generation = idle_generation_;
+  // A copy: the step may cancel or replace itself.
+  const std::function<bool()> step = idle_step_;
+  const bool more = step();
+  in_idle_step_ = false;
+  if (!more && generation == idle_generation_) CancelIdleWork();
+}
+
 void DVBPanel::RestoreFocus() {
   // Clicking a bar takes the focus from the boxes; give it back so that Tab
   // goes on from where it was.
@@ -329,9 +359,14 @@ LRESULT DVBPanel::OnMessage(UINT msg, WPARAM wparam, LPARAM lparam) {
         TrackFocus();
         return 0;
       }
+      if (wparam == kIdleTimer) {
+        RunIdleStep();
+        return 0;
+      }
       break;
     case WM_DESTROY:
       KillTimer(hwnd(), kFocusTimer);
+      CancelIdleWork();
       break;
   }
   return Default(msg, wparam, lparam);

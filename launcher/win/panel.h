@@ -11,6 +11,7 @@
 
 #include <windows.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -44,6 +45,18 @@ class DVBPanel : public win::Window {
   bool ScrollUp();
   bool ScrollDown();
 
+  // Where a child placed at (0, 0) before any scrolling lies now, in pixels
+  // relative to the panel: a child added while the panel is scrolled goes at
+  // its unscrolled place plus this.
+  PixelShift ContentOrigin() const { return scroll_.ContentOrigin(); }
+
+  // Runs `step` whenever the thread has nothing else to do (no input, nothing
+  // to paint), over and over until it returns false or CancelIdleWork is
+  // called. One piece of work at a time: a later call replaces the earlier.
+  void RunWhenIdle(std::function<bool()> step);
+  void CancelIdleWork();
+  bool HasIdleWork() const { return static_cast<bool>(idle_step_); }
+
   document::Colour BackColor() const { return back_colour_; }
   void SetBackColor(document::Colour colour);
 
@@ -71,6 +84,7 @@ class DVBPanel : public win::Window {
   bool WheelStep(bool down);
   bool StepPanelUnderCursor(bool down);
   void TrackFocus();
+  void RunIdleStep();
 
   PanelScroll scroll_;
   document::Colour back_colour_ = document::kButtonFace;
@@ -84,6 +98,9 @@ class DVBPanel : public win::Window {
   // focused window inside it, which gets the focus back when a bar took it.
   HWND tracked_child_ = nullptr;
   HWND focus_ = nullptr;
+  std::function<bool()> idle_step_;
+  unsigned idle_generation_ = 0;  // counts RunWhenIdle and CancelIdleWork
+  bool in_idle_step_ = false;
 };
 
 }  // namespace launcher

@@ -1,8 +1,9 @@
 // What a tab switch costs in the real launcher window: the menu builder
 // switching from an empty category to one of 40 and to one of 200 items,
-// painted, against the same number of plain push buttons made and painted in
-// the same run. Prints medians, the cost per box and the share of one 60 Hz
-// frame; asserts nothing.
+// until the tab is painted with the boxes in view, and until every box is
+// made (the rest are made while the program is idle), against the same number
+// of plain push buttons made and painted in the same run. Prints medians, the
+// cost per box and the share of one 60 Hz frame; asserts nothing.
 #include <windows.h>
 
 #include <algorithm>
@@ -42,6 +43,14 @@ void Pump() {
   while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
     TranslateMessage(&msg);
     DispatchMessageW(&msg);
+  }
+}
+
+// Runs the message loop until the launcher has made every box of the tab.
+void PumpUntilBuilt(const XMLFunctions& builder) {
+  while (builder.BuildingItems()) {
+    MsgWaitForMultipleObjects(0, nullptr, FALSE, 100, QS_ALLINPUT);
+    Pump();
   }
 }
 
@@ -104,7 +113,7 @@ int wmain() {
   Pump();
 
   const int sizes[] = {40, 200};
-  std::vector<double> boxes[2], painted[2], buttons[2];
+  std::vector<double> boxes[2], painted[2], complete[2], buttons[2];
   for (int round = 0; round < kRounds; ++round) {
     for (int s = 0; s < 2; ++s) {
       builder->TabChanged(window, 0, 0);  // the empty category
@@ -116,6 +125,9 @@ int wmain() {
       PaintNow(window.hwnd());
       boxes[s].push_back(NowMs() - start);
       painted[s].push_back(NowMs() - built);
+      PumpUntilBuilt(*builder);
+      PaintNow(window.hwnd());
+      complete[s].push_back(NowMs() - start);
       Pump();
       builder->TabChanged(window, s + 1, 0);
       Pump();
@@ -127,10 +139,11 @@ int wmain() {
     const double tab = Median(boxes[s]);
     const double paint = Median(painted[s]);
     const double plain = Median(buttons[s]);
+    const double all = Median(complete[s]);
     std::printf(
-        "tabs: %3d items: switch %7.1f ms (paint %.1f ms of it), %.2f ms per box, %.2f frames "
-        "of 60 Hz; %d plain buttons %6.1f ms; boxes / buttons = %.1f\n",
-        sizes[s], tab, paint, tab / sizes[s], tab / kFrameMs, sizes[s], plain, tab / plain);
+        "tabs: %3d items: switch %7.1f ms (paint %.1f ms of it), %.2f frames of 60 Hz; every box "
+        "made %7.1f ms, %.2f ms per box; %d plain buttons %6.1f ms; all boxes / buttons = %.1f\n",
+        sizes[s], tab, paint, tab / kFrameMs, all, all / sizes[s], sizes[s], plain, all / plain);
   }
   return 0;
 }

@@ -7,7 +7,9 @@
 
 #include "document/menu_writer.h"
 #include "driver/files.h"
+#include "launcher/box_fill.h"
 #include "launcher/texts.h"
+#include "launcher/win/twips.h"
 #include "win32/text.h"
 
 namespace launcher {
@@ -54,12 +56,34 @@ class Launcher {
                                         std::move(parts), &AcceptingShell);
     created = window_->Create();
     if (created) window_->Load();
+    Settle();
+  }
+
+  // Lets the launcher make the boxes it leaves for when nothing else waits.
+  // False when it is still making them after a minute.
+  bool Settle() {
+    const DWORD start = GetTickCount();
+    while (parts_->BuildingItems()) {
+      if (GetTickCount() - start > 60000) return false;
+      MsgWaitForMultipleObjects(0, nullptr, FALSE, 50, QS_ALLINPUT);
+      MSG msg;
+      while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
+        TranslateMessage(&msg);
+        DispatchMessageW(&msg);
+      }
+    }
+    return true;
   }
 
   void Rewrite(const std::string& document) {
     ui::WriteFileBytes(folder_ / L"AutoRun.xml", document);
   }
-  void SelectTab(int previous, int next) { parts_->TabChanged(*window_, previous, next); }
+  void SelectTab(int previous, int next) {
+    SelectTabOnly(previous, next);
+    Settle();
+  }
+  // The tab change alone, without waiting for the boxes out of view.
+  void SelectTabOnly(int previous, int next) { parts_->TabChanged(*window_, previous, next); }
   const std::wstring& folder() const { return folder_.path(); }
 
   frmMain& window() { return *window_; }
@@ -178,6 +202,91 @@ TEST(MenuBuilder, SwitchingTabsRebuildsExactlyTheBoxesOfTheNewCategory) {
   // parts: nothing of the seven earlier boxes is left behind.
   const int after = CountDescendants(l.parts().ISPanel().hwnd());
   EXPECT_EQ(after, children - 10);
+}
+
+// Where box number i (from 1) of a category belongs in the panel, unscrolled.
+POINT DesignPlace(int number) {
+  const TwipsPoint at = ItemBoxPlace(number, 4815, 1935);
+  return {TwipsToPixels(at.left), TwipsToPixels(at.top)};
+}
+
+HWND VerticalBar(HWND panel) {
+  for (HWND c = GetWindow(panel, GW_CHILD); c; c = GetWindow(c, GW_HWNDNEXT)) {
+    wchar_t name[32] = {};
+    GetClassNameW(c, name, 32);
+    if (_wcsicmp(name, L"ScrollBar") == 0 && (GetWindowLongW(c, GWL_STYLE) & SBS_VERT)) return c;
+  }
+  return nullptr;
+}
+
+TEST(MenuBuilder, ALongCategoryShowsTheBoxesInViewAtOnceAndMakesTheRestWhenIdle) {
+  Launcher l(Doc(kConfig, "<Tabs><Category/><Category>" + Items(40) + "</Category></Tabs>"));
+  l.SelectTabOnly(0, 1);
+  RECT view;
+  GetClientRect(l.parts().ISPanel().hwnd(), &view);
+  const size_t at_once = l.boxes().size();
+  EXPECT_TRUE(l.parts().BuildingItems());
+  EXPECT_GE(at_once, 6u);
+  EXPECT_LT(at_once, 40u);
+  // Every row that shows is complete, and nothing below the view is made yet.
+  EXPECT_LT(PlaceInParent(l.boxes().back()->hwnd()).top, view.bottom);
+  EXPECT_GE(DesignPlace(static_cast<int>(at_once) + 1).y, view.bottom);
+  for (const auto& box : l.boxes()) EXPECT_EQ(CountDescendants(box->hwnd()), 4);
+  EXPECT_TRUE(IsWindowEnabled(l.window().tab_strip().hwnd()));
+
+  ASSERT_TRUE(l.Settle());
+  ASSERT_EQ(l.boxes().size(), 40u);
+  for (int i = 0; i < 40; ++i) {
+    const RECT r = PlaceInParent(l.boxes()[i]->hwnd());
+    EXPECT_EQ(r.left, DesignPlace(i + 1).x) << i;
+    EXPECT_EQ(r.top, DesignPlace(i + 1).y) << i;
+    EXPECT_EQ(Text(l.boxes()[i]->hwnd()), L"Item " + std::to_wstring(i + 1));
+  }
+  // The bar reaches the last row.
+  const HWND panel = l.parts().ISPanel().hwnd();
+  SendMessageW(panel, WM_VSCROLL, SB_BOTTOM, reinterpret_cast<LPARAM>(VerticalBar(panel)));
+  const RECT last = PlaceInParent(l.boxes().back()->hwnd());
+  EXPECT_GE(last.top, 0);
+  EXPECT_LE(last.bottom, view.bottom);
+  EXPECT_TRUE(l.messages.empty());
+}
+
+TEST(MenuBuilder, BoxesMadeWhileTheUserScrollsLineUpWithTheRest) {
+  Launcher l(Doc(kConfig, "<Tabs><Category/><Category>" + Items(40) + "</Category></Tabs>"));
+  l.SelectTabOnly(0, 1);
+  const HWND panel = l.parts().ISPanel().hwnd();
+  const HWND bar = VerticalBar(panel);
+  ASSERT_NE(bar, nullptr);
+  SendMessageW(panel, WM_VSCROLL, SB_PAGEDOWN, reinterpret_cast<LPARAM>(bar));
+  ASSERT_TRUE(l.parts().BuildingItems());
+  const int first_top = PlaceInParent(l.boxes()[0]->hwnd()).top;
+  ASSERT_LT(first_top, DesignPlace(1).y);  // scrolled
+  ASSERT_TRUE(l.Settle());
+  ASSERT_EQ(l.boxes().size(), 40u);
+  for (int i = 0; i < 40; ++i) {
+    const RECT r = PlaceInParent(l.boxes()[i]->hwnd());
+    EXPECT_EQ(r.left, DesignPlace(i + 1).x) << i;
+    EXPECT_EQ(r.top - first_top, DesignPlace(i + 1).y - DesignPlace(1).y) << i;
+  }
+}
+
+TEST(MenuBuilder, ATabChangeWhileBoxesAreMadeLeavesOnlyTheNewCategory) {
+  Launcher l(Doc(kConfig, "<Tabs><Category>" + Items(2, "b") + "</Category><Category>" +
+                              Items(40) + "</Category></Tabs>"));
+  const int two_boxes = CountDescendants(l.parts().ISPanel().hwnd());
+  l.SelectTabOnly(0, 1);
+  ASSERT_TRUE(l.parts().BuildingItems());
+  l.SelectTabOnly(1, 0);
+  EXPECT_FALSE(l.parts().BuildingItems());
+  // Time for any leftover work to show itself.
+  const DWORD start = GetTickCount();
+  while (GetTickCount() - start < 300) {
+    MsgWaitForMultipleObjects(0, nullptr, FALSE, 20, QS_ALLINPUT);
+    MSG msg;
+    while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&msg);
+  }
+  EXPECT_EQ(l.Titles(), (std::vector<std::wstring>{L"b1", L"b2"}));
+  EXPECT_EQ(CountDescendants(l.parts().ISPanel().hwnd()), two_boxes);
 }
 
 TEST(MenuBuilder, FillsEachBoxFromItsItem) {

@@ -1,5 +1,6 @@
 #include "launcher/win/panel.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -308,6 +309,42 @@ TEST_F(PanelTest, EmptyingWhileScrolledPutsTheRemainingChildBack) {
   const RECT t = PlaceInParent(template_.hwnd());
   EXPECT_EQ(t.left, 24);
   EXPECT_EQ(t.top, 24);
+}
+
+TEST_F(PanelTest, IdleWorkRunsStepByStepUntilDoneOnceAtATimeAndCanBeCancelled) {
+  int steps = 0;
+  int depth = 0;
+  int deepest = 0;
+  panel_.RunWhenIdle([&] {
+    ++steps;
+    deepest = std::max(deepest, ++depth);
+    // A step with a message loop of its own, as a message box has.
+    if (steps == 1) PumpFor(50);
+    --depth;
+    return steps < 3;
+  });
+  EXPECT_EQ(steps, 0);  // nothing before the message loop runs
+  EXPECT_TRUE(panel_.HasIdleWork());
+  PumpFor(300);
+  EXPECT_EQ(steps, 3);
+  EXPECT_EQ(deepest, 1);
+  EXPECT_FALSE(panel_.HasIdleWork());
+
+  bool ran = false;
+  panel_.RunWhenIdle([&] { return ran = true; });
+  panel_.CancelIdleWork();
+  PumpFor(100);
+  EXPECT_FALSE(ran);
+
+  // A step may hand over to new work; the new work goes on.
+  int second = 0;
+  panel_.RunWhenIdle([&] {
+    panel_.RunWhenIdle([&] { return ++second < 2; });
+    return false;
+  });
+  PumpFor(200);
+  EXPECT_EQ(second, 2);
+  EXPECT_FALSE(panel_.HasIdleWork());
 }
 
 }  // namespace
