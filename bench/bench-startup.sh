@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
 # What the launcher's start costs: the time from process start until its
-# window is shown with the first tab's boxes, on the demo medium and on a
-# document of 20 categories of 40 items, against a bare Win32 program that only
-# opens one window, all measured in this run under the same Wine, alternating
-# in rounds; the medians and their ratios are printed, with the peak working
-# set of each and the size of each executable.
+# window is shown with the first tab's boxes, and until it first waits for
+# input with nothing left to do (painted, and whatever it leaves for after the
+# showing done). On the demo medium and on a document of 20 categories of 40
+# items, against a bare Win32 program that only opens one window, all
+# measured in this run under the same Wine, alternating in rounds; the medians
+# and their ratios are printed, with the peak working set of each and the size
+# of each executable.
 #
 # Needs what ./build.sh bench provides: BUILD_DIR with the Windows build, and
 # WINEPREFIX and DISPLAY ready. ROUNDS and PER_ROUND set the number of runs.
@@ -67,6 +69,7 @@ measure() {  # name, window class, program
     "$(winepath -w "$3")" 2>&1 </dev/null) || { echo "bench-startup: $1: $out" >&2; exit 1; }
   out=$(tr -d '\r' <<<"$out")
   sed -n 's/^run [0-9]*: \([0-9.]*\) ms.*$/\1/p' <<<"$out" >>"$SAMPLES/$1"
+  sed -n 's/^run [0-9]*: .*, idle \([0-9.]*\) ms.*$/\1/p' <<<"$out" >>"$SAMPLES/$1.idle"
   sed -n 's/^run [0-9]*: .*peak working set \([0-9]*\) KB$/\1/p' <<<"$out" >>"$SAMPLES/$1.memory"
 }
 
@@ -83,13 +86,15 @@ done
 
 runs=$((ROUNDS * PER_ROUND))
 bare=$(median "$SAMPLES/bare")
+bare_idle=$(median "$SAMPLES/bare.idle")
 report() {  # name, label
-  local ms kb
+  local ms idle kb
   ms=$(median "$SAMPLES/$1")
+  idle=$(median "$SAMPLES/$1.idle")
   kb=$(median "$SAMPLES/$1.memory")
-  awk -v l="$2" -v ms="$ms" -v b="$bare" -v kb="$kb" -v n="$runs" 'BEGIN {
-    printf "startup: %-34s median %7.1f ms over %d runs (%.2f x bare), peak working set %6d KB\n",
-           l, ms, n, ms / b, kb }'
+  awk -v l="$2" -v ms="$ms" -v b="$bare" -v idle="$idle" -v bi="$bare_idle" -v kb="$kb" -v n="$runs" 'BEGIN {
+    printf "startup: %-34s shown %6.1f ms (%.2f x bare), idle %6.1f ms (%.2f x bare); medians of %d runs; peak working set %6d KB\n",
+           l, ms, ms / b, idle, idle / bi, n, kb }'
 }
 report bare "bare window"
 report demo "launcher, demo medium"

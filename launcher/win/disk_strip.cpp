@@ -21,6 +21,8 @@ constexpr int kLabelTop = 495;
 constexpr POINT kIconPlace = {0, 8};
 // "Tahoma" 6.75 pt, in hundredths of a point.
 constexpr int kFontCentipoints = 675;
+// Posted to the strip by Fill: look up and draw the drive's icon.
+constexpr UINT kMsgDrawIcon = WM_USER + 1;
 
 COLORREF Resolve(document::Colour colour, int fallback_index) {
   return win::ToColorref(colour).value_or(GetSysColor(fallback_index));
@@ -70,7 +72,8 @@ bool UserControl1::Create(HWND parent, const RECT& place, const std::wstring& la
 void UserControl1::Fill() {
   // Showing during creation comes before the parts exist; Create fills then.
   if (!hwnd() || !label_) return;
-  DrawDriveIcon();
+  if (!icon_asked_) icon_asked_ = PostMessageW(hwnd(), kMsgDrawIcon, 0, 0) != FALSE;
+  if (!icon_asked_) DrawDriveIcon();
   QueryDiskSpace();
   SHFILEINFOW info = {};
   if (IsDriveRoot(drive_root_)) {
@@ -175,6 +178,10 @@ LRESULT UserControl1::OnMessage(UINT msg, WPARAM wparam, LPARAM lparam) {
     case WM_SHOWWINDOW:
       if (wparam) Fill();
       break;
+    case kMsgDrawIcon:
+      icon_asked_ = false;
+      DrawDriveIcon();
+      return 0;
   }
   return Window::OnMessage(msg, wparam, lparam);
 }

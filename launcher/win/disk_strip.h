@@ -28,7 +28,10 @@ class UserControl1 : public win::Window {
 
   // Reads the drive again: icon, display name, sizes and bar. Runs by itself
   // when the strip is created and whenever it is shown with ShowWindow; call
-  // it when the window holding the strip comes back into view.
+  // it when the window holding the strip comes back into view. The icon
+  // follows from the message loop: the shell's first look into its icon list
+  // takes longer than everything else on show, and a window painted at once
+  // (as the launcher's first showing is) needs not wait for it.
   void Fill();
 
   // Text colour of both labels.
@@ -66,6 +69,7 @@ class UserControl1 : public win::Window {
   // The system's large-icon list belongs to the system; it is never freed.
   HIMAGELIST icons_ = nullptr;
   int icon_index_ = -1;
+  bool icon_asked_ = false;  // a message to draw the icon is on its way
 };
 
 }  // namespace launcher

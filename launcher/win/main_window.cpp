@@ -13,6 +13,8 @@ constexpr int kTabStripId = 1;
 constexpr int kText1Id = 2;
 constexpr DWORD kStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_CLIPCHILDREN;
 constexpr DWORD kExStyle = 0;
+// Posted by Show: the drive's icon on the title bar, and the tray icon.
+constexpr UINT kMsgShown = WM_USER + 1;
 
 win::OwnedMenu MakeTrayMenu() {
   win::OwnedMenu bar(CreateMenu());
@@ -95,7 +97,23 @@ void frmMain::Load() {
     parts_->TabChanged(*this, 0, 0);
   }
 
+  if (Caption().empty() && parts_) SetCaption(parts_->DiskCaption());
+  tab_strip_.SetBold(tab_strip_bold_);
+  if (parts_) parts_->HideTemplateBox();
+}
+
+void frmMain::Show() {
+  Resize(SIZE_RESTORED);
+  ShowWindow(hwnd(), SW_SHOWNORMAL);
+  UpdateWindow(hwnd());
+  if (!shown_once_) shown_once_ = PostMessageW(hwnd(), kMsgShown, 0, 0) != FALSE;
+}
+
+void frmMain::FinishShowing() {
   drive_icon_ = GetShellIcon(paths_.drive_root, false);
+  if (drive_icon_) {
+    SendMessageW(hwnd(), WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(drive_icon_.get()));
+  }
   auto systray = std::make_unique<win::cSystray>(notify_);
   if (systray->Create()) {
     systray->MouseDblClick = [this](int) { Restore(); };
@@ -106,19 +124,6 @@ void frmMain::Load() {
     systray->SysTrayToolTip(texts::kAppTitle);
     systray->SysTrayShow(true);
     systray_ = std::move(systray);
-  }
-
-  if (Caption().empty() && parts_) SetCaption(parts_->DiskCaption());
-  tab_strip_.SetBold(tab_strip_bold_);
-  if (parts_) parts_->HideTemplateBox();
-}
-
-void frmMain::Show() {
-  Resize(SIZE_RESTORED);
-  ShowWindow(hwnd(), SW_SHOWNORMAL);
-  UpdateWindow(hwnd());
-  if (drive_icon_) {
-    SendMessageW(hwnd(), WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(drive_icon_.get()));
   }
 }
 
@@ -220,6 +225,9 @@ LRESULT frmMain::OnMessage(UINT msg, WPARAM wparam, LPARAM lparam) {
       break;
     case WM_SIZE:
       Resize(wparam);
+      return 0;
+    case kMsgShown:
+      FinishShowing();
       return 0;
     case WM_COMMAND:
       if (lparam == 0 && LOWORD(wparam) == kMenuRestore) {

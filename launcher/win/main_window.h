@@ -70,9 +70,11 @@ class frmMain : public win::Window {
   // Creates the window, hidden and centred on the screen, with its children at
   // their design places. Returns false when Windows refuses.
   bool Create();
-  // The load step: reading steps, tray icon, caption, tab-strip font, template box.
+  // The load step: reading steps, caption, tab-strip font, template box.
   void Load();
-  // Shows the window and gives it the drive's small icon.
+  // Shows and paints the window. The drive's small icon on the title bar and
+  // the tray icon follow from the message loop, before any input: asking the
+  // shell for the first icon takes longer than painting the whole window.
   void Show();
 
   // For the parts.
@@ -105,6 +107,8 @@ class frmMain : public win::Window {
   void Resize(WPARAM kind);
   void Restore();
   void ShowTrayMenu();
+  // What the first showing leaves for the message loop.
+  void FinishShowing();
   void Unload();
 
   LauncherPaths paths_;
@@ -121,6 +125,7 @@ class frmMain : public win::Window {
   win::OwnedMenu menu_;
   win::OwnedIcon drive_icon_;
   std::unique_ptr<win::cSystray> systray_;
+  bool shown_once_ = false;
   bool tab_strip_bold_ = false;
 };
 

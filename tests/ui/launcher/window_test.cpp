@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <vector>
 
 #include "launcher/main_window_layout.h"
 #include "launcher/win/start_up.h"
@@ -84,7 +85,14 @@ TEST_F(LauncherWindow, FixedCentredWindowWithItsChildrenAtTheirDesignPlaces) {
 
 TEST_F(LauncherWindow, MinimisedItHidesAndTheTrayBringsItBackOrEndsIt) {
   const RECT normal = ui::RectIn(window_, nullptr);
-  const auto trays = ui::FindTopWindows({win::kTrayWindowClass, L"", launcher_.id()});
+  // The tray icon comes right after the first painting.
+  std::vector<HWND> trays;
+  ASSERT_TRUE(ui::WaitUntil(
+      [&] {
+        trays = ui::FindTopWindows({win::kTrayWindowClass, L"", launcher_.id()});
+        return !trays.empty();
+      },
+      ui::kWait));
   ASSERT_EQ(trays.size(), 1u);
   const HWND tray = trays[0];
   auto minimise = [&] {

@@ -7,8 +7,9 @@
 //       closes every such window (WM_CLOSE) and waits until they are gone
 //   uitool time-start --class C [--repeat N] [--timeout MS] -- PROGRAM
 //       N times: starts PROGRAM, measures until its window of class C is
-//       visible, closes it; prints each time (and the program's peak working
-//       set by then) and the median in milliseconds
+//       visible and until the program first waits for input with nothing
+//       left to do, closes it; prints each time (and the program's peak
+//       working set by then) and the median of the first in milliseconds
 //
 // --out FILE writes what would be printed into FILE instead, followed by a
 // last line "exit N": a program started inside a Wine desktop has no console.
@@ -128,13 +129,23 @@ int TimeStart(const Options& options) {
       return 1;
     }
     times.push_back(std::chrono::duration<double, std::milli>(shown - start).count());
+    // Shown is not yet painted: the program is done starting once it first
+    // waits for input with nothing left in its queue.
+    const DWORD waited =
+        WaitForInputIdle(process.handle(), static_cast<DWORD>(options.timeout.count()));
+    const auto idle = std::chrono::steady_clock::now();
+    char idle_text[64] = "";
+    if (waited == 0) {
+      std::snprintf(idle_text, sizeof(idle_text), ", idle %.1f ms",
+                    std::chrono::duration<double, std::milli>(idle - start).count());
+    }
     PROCESS_MEMORY_COUNTERS memory = {};
     memory.cb = sizeof(memory);
     if (GetProcessMemoryInfo(process.handle(), &memory, sizeof(memory))) {
-      Print(out, "run %d: %.1f ms, peak working set %lu KB\n", i + 1, times.back(),
+      Print(out, "run %d: %.1f ms%s, peak working set %lu KB\n", i + 1, times.back(), idle_text,
             static_cast<unsigned long>(memory.PeakWorkingSetSize / 1024));
     } else {
-      Print(out, "run %d: %.1f ms\n", i + 1, times.back());
+      Print(out, "run %d: %.1f ms%s\n", i + 1, times.back(), idle_text);
     }
     ui::PostClose(window);
     if (!process.WaitForExit(options.timeout)) {

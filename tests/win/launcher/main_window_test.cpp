@@ -56,6 +56,15 @@ class RecordingParts : public frmMainParts {
 
 const LauncherPaths kPaths = FormLauncherPaths(L"Z:\\tmp\\AutoRun.exe");
 
+// Runs what is waiting in this thread's queue, as the message loop would.
+void PumpWaiting() {
+  MSG msg;
+  while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
+    TranslateMessage(&msg);
+    DispatchMessageW(&msg);
+  }
+}
+
 // The notification area as a quiet stand-in: Wine's takes seconds to remove an icon.
 BOOL WINAPI AcceptingShell(DWORD, NOTIFYICONDATAW*) { return TRUE; }
 
@@ -67,17 +76,24 @@ std::unique_ptr<frmMain> MakeWindow(Script script, std::vector<std::string>* log
   return std::make_unique<frmMain>(kPaths, std::move(document), std::move(parts), &AcceptingShell);
 }
 
-TEST(frmMain, LoadStepRunsTheReadingStepsThenTheTrayThenTheFinishingSteps) {
+TEST(frmMain, LoadStepRunsTheReadingStepsThenTheFinishingStepsAndTheTrayFollowsTheShowing) {
   std::vector<std::string> log;
   auto window = MakeWindow({L"", false, {L" Juegos "}}, &log);
   ASSERT_TRUE(window->Create());
-  EXPECT_EQ(window->systray(), nullptr);
   window->Load();
   EXPECT_EQ(log, (std::vector<std::string>{"children", "config", "categories", "tab 0->0",
                                            "disk caption", "hide template"}));
+  EXPECT_EQ(window->Caption(), L"Disco (Z:)");
+  window->Show();
+  EXPECT_EQ(window->systray(), nullptr);
+  PumpWaiting();
   ASSERT_NE(window->systray(), nullptr);
   EXPECT_EQ(window->systray()->SysTrayToolTip(), L"Menú de Inicio");
-  EXPECT_EQ(window->Caption(), L"Disco (Z:)");
+  // Showing again makes no second tray icon.
+  win::cSystray* tray = window->systray();
+  window->Show();
+  PumpWaiting();
+  EXPECT_EQ(window->systray(), tray);
 }
 
 TEST(frmMain, DocumentsWindowNameAndTabStripBoldWin) {
@@ -112,6 +128,7 @@ TEST(frmMain, ShownItHasTheDrivesSmallIconAndThePanelOverTheTabStrip) {
   window->Load();
   EXPECT_EQ(SendMessageW(window->hwnd(), WM_GETICON, ICON_SMALL, 0), 0);
   window->Show();
+  PumpWaiting();
   EXPECT_NE(SendMessageW(window->hwnd(), WM_GETICON, ICON_SMALL, 0), 0);
   ASSERT_FALSE(panel_places.empty());
   EXPECT_EQ(panel_places.back(), (Place{10, 93, 731, 440}));
@@ -162,6 +179,9 @@ TEST(frmMain, ClosingReleasesTheTrayAndDeletesOnlyTheTemporaryCopy) {
     auto window = MakeWindow({}, &log, nullptr, {path, is_copy});
     ASSERT_TRUE(window->Create());
     window->Load();
+    window->Show();
+    PumpWaiting();
+    ASSERT_NE(window->systray(), nullptr);
     HWND tray = window->systray()->hwnd();
     SendMessageW(window->hwnd(), WM_CLOSE, 0, 0);
     EXPECT_EQ(window->hwnd(), nullptr);

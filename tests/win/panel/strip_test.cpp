@@ -82,6 +82,8 @@ class StripTest : public ::testing::Test {
  protected:
   void Make(const wchar_t* folder) {
     ASSERT_TRUE(strip_.Create(panel_test::SharedHost(), kStripPlace, folder, L"Other (D:)"));
+    // The icon comes from the message loop.
+    panel_test::PumpFor(50);
   }
   UserControl1 strip_;
 };
