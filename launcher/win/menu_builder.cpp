@@ -233,8 +233,8 @@ bool XMLFunctions::MakeMoreBoxes() {
   // batches the bars are set up for the boxes made so far.
   constexpr auto kBatch = std::chrono::milliseconds(100);
   const auto start = std::chrono::steady_clock::now();
-  // Windows made inside a window on show cost several times as much: drawing
-  // is off for the batch, and what the new boxes cover is painted after.
+  // Windows made inside a window on show cost a third more: drawing is off
+  // for the batch, and what the new boxes cover is painted after.
   const HWND panel = panel_.hwnd();
   const bool drawing_paused = (GetWindowLongW(panel, GWL_STYLE) & WS_VISIBLE) != 0;
   if (drawing_paused) SendMessageW(panel, WM_SETREDRAW, FALSE, 0);
