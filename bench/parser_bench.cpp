@@ -12,7 +12,7 @@
 // count here. The growth of the peak resident set (VmHWM) over the same parse
 // is printed too, as a cross-check that only means something above a few
 // hundred KB. Throughput is the best of several timed batches of parses of
-// the same bytes.
+// the same bytes, batches of about 8 MB of input each.
 #include <malloc.h>
 #include <tinyxml2.h>
 
@@ -186,8 +186,12 @@ int Measure(const std::string& parser_name, const std::string& path) {
 
   using Clock = std::chrono::steady_clock;
   const long per_batch = std::max(1L, (8L << 20) / static_cast<long>(bytes.size()));
+  // Best of at least 7 batches and of at least a second of parsing: a short
+  // document's batch lasts milliseconds, and one quiet batch is what counts.
   double best = 1e30;
-  for (int batch = 0; batch < 7; ++batch) {
+  const auto first = Clock::now();
+  for (int batch = 0; batch < 7 || (batch < 200 && Clock::now() - first < std::chrono::seconds(1));
+       ++batch) {
     const auto start = Clock::now();
     for (long i = 0; i < per_batch; ++i) parse(bytes);
     const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
