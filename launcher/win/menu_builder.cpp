@@ -203,7 +203,7 @@ POINT XMLFunctions::NextBoxPlace() const {
   return {TwipsToPixels(at.left), TwipsToPixels(at.top)};
 }
 
-bool XMLFunctions::MakeNextBox() {
+bool XMLFunctions::MakeNextBox(RECT* place) {
   PendingBoxes& p = *pending_;
   const ItemFill& fill = p.items[p.next++];
   const POINT at = NextBoxPlace();
@@ -211,10 +211,10 @@ bool XMLFunctions::MakeNextBox() {
   const int left = at.x + origin.dx;
   const int top = at.y + origin.dy;
   const FilledBox filled = FillBox(p.copy, fill, p.context);
+  const RECT r = {left, top, left + p.width, top + p.height};
   std::unique_ptr<itembox::XPC> box;
   if (boxes_.size() < kMostBoxes) {
-    box = itembox::XPC::CreateFilled(p.template_state, filled.props, panel_.hwnd(),
-                                     {left, top, left + p.width, top + p.height});
+    box = itembox::XPC::CreateFilled(p.template_state, filled.props, panel_.hwnd(), r);
   }
   if (!box) {
     // The boxes made so far stay, and the next tab change removes them.
@@ -224,6 +224,7 @@ bool XMLFunctions::MakeNextBox() {
   box->Show();
   if (filled.picture) box->LoadPicture(*filled.picture);
   boxes_.push_back(std::move(box));
+  if (place) *place = r;
   return true;
 }
 
@@ -243,14 +244,12 @@ bool XMLFunctions::MakeMoreBoxes() {
   bool made = false;
   bool refused = false;
   while (pending_ && pending_->next < pending_->items.size()) {
-    if (!MakeNextBox()) {
+    RECT place;
+    if (!MakeNextBox(&place)) {
       refused = true;
       break;
     }
     made = true;
-    RECT place;
-    GetWindowRect(boxes_.back()->hwnd(), &place);
-    MapWindowPoints(nullptr, panel, reinterpret_cast<POINT*>(&place), 2);
     UnionRect(&covered, &covered, &place);
     if (std::chrono::steady_clock::now() - start >= kBatch ||
         HIWORD(GetQueueStatus(QS_INPUT)) != 0) {

@@ -70,9 +70,10 @@ class XMLFunctions : public frmMainParts {
     int height = 0;
     FillContext context;
   };
-  // Box number boxes_.size() + 1, from the next pending item. False when
-  // Windows refuses it or the limit is reached; nothing more is then made.
-  bool MakeNextBox();
+  // Box number boxes_.size() + 1, from the next pending item, and where it
+  // went in the panel. False when Windows refuses it or the limit is reached;
+  // nothing more is then made.
+  bool MakeNextBox(RECT* place = nullptr);
   // Where the next box would go, in pixels, relative to the panel unscrolled.
   POINT NextBoxPlace() const;
   // A batch of the pending boxes; false when none is left.
