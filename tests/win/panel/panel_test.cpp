@@ -325,7 +325,7 @@ TEST_F(PanelTest, IdleWorkRunsStepByStepUntilDoneOnceAtATimeAndCanBeCancelled) {
   });
   EXPECT_EQ(steps, 0);  // nothing before the message loop runs
   EXPECT_TRUE(panel_.HasIdleWork());
-  PumpFor(300);
+  PumpUntil([&] { return !panel_.HasIdleWork(); }, 5000);
   EXPECT_EQ(steps, 3);
   EXPECT_EQ(deepest, 1);
   EXPECT_FALSE(panel_.HasIdleWork());
@@ -342,7 +342,7 @@ TEST_F(PanelTest, IdleWorkRunsStepByStepUntilDoneOnceAtATimeAndCanBeCancelled) {
     panel_.RunWhenIdle([&] { return ++second < 2; });
     return false;
   });
-  PumpFor(200);
+  PumpUntil([&] { return !panel_.HasIdleWork(); }, 5000);
   EXPECT_EQ(second, 2);
   EXPECT_FALSE(panel_.HasIdleWork());
 }
