@@ -23,13 +23,11 @@ std::unique_ptr<XPC> XPC::CreateFrom(const ItemBoxState& template_state, HWND pa
   return box;
 }
 
-std::unique_ptr<XPC> XPC::CreateFilled(const ItemBoxState& template_state,
+std::unique_ptr<XPC> XPC::CreateFilled(const ItemBoxProperties& copy,
                                        const ItemBoxProperties& props, HWND parent,
                                        const RECT& place) {
   auto box = std::make_unique<XPC>(Key{}, props);
-  if (!box->Build(parent, place, PropertiesForCopy(template_state, Variant::kLauncher))) {
-    return nullptr;
-  }
+  if (!box->Build(parent, place, copy)) return nullptr;
   box->Redraw();  // the description and what the box paints
   return box;
 }

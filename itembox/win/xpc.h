@@ -25,8 +25,11 @@ class XPC : public ItemBox {
   // The box that a copy of the template becomes once shown and filled
   // through the setters with `props` (description included, as FillBox gives
   // them for an item), made in one go and so with fewer changes to its
-  // windows. Hidden; null, with nothing left behind, when Windows refuses.
-  static std::unique_ptr<XPC> CreateFilled(const ItemBoxState& template_state,
+  // windows. `copy` is the new copy's values before filling, as
+  // PropertiesForCopy gives them for the template; one serves every box made
+  // from the same template. Hidden; null, with nothing left behind, when
+  // Windows refuses.
+  static std::unique_ptr<XPC> CreateFilled(const ItemBoxProperties& copy,
                                            const ItemBoxProperties& props, HWND parent,
                                            const RECT& place);
 

@@ -1,9 +1,9 @@
 #include "launcher/win/menu_builder.h"
 
 #include <chrono>
-#include <cstdio>
 #include <new>
 
+#include "itembox/stored_state.h"
 #include "launcher/texts.h"
 #include "win32/handles.h"
 #include "win32/system_colour.h"
@@ -166,8 +166,8 @@ void XMLFunctions::LoadItems(frmMain& window, int tab) {
   auto pending = std::make_unique<PendingBoxes>();
   pending->owner = window.hwnd();
   pending->items = std::move(reading.items);
-  pending->template_state = template_box_->State();
-  pending->copy = itembox::PropertiesForCopy(pending->template_state, itembox::Variant::kLauncher);
+  pending->copy =
+      itembox::PropertiesForCopy(template_box_->State(), itembox::Variant::kLauncher);
   RECT template_place;
   GetClientRect(template_box_->hwnd(), &template_place);
   pending->width = template_place.right;
@@ -214,7 +214,7 @@ bool XMLFunctions::MakeNextBox(RECT* place) {
   const RECT r = {left, top, left + p.width, top + p.height};
   std::unique_ptr<itembox::XPC> box;
   if (boxes_.size() < kMostBoxes) {
-    box = itembox::XPC::CreateFilled(p.template_state, filled.props, panel_.hwnd(), r);
+    box = itembox::XPC::CreateFilled(p.copy, filled.props, panel_.hwnd(), r);
   }
   if (!box) {
     // The boxes made so far stay, and the next tab change removes them.

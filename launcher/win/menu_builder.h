@@ -14,7 +14,6 @@
 #include <vector>
 
 #include "itembox/properties.h"
-#include "itembox/stored_state.h"
 #include "itembox/win/xpc.h"
 #include "launcher/box_fill.h"
 #include "launcher/menu_reader.h"
@@ -64,8 +63,7 @@ class XMLFunctions : public frmMainParts {
     HWND owner = nullptr;
     std::vector<ItemFill> items;
     size_t next = 0;  // index into items of the next box to make
-    itembox::ItemBoxState template_state;
-    itembox::ItemBoxProperties copy;
+    itembox::ItemBoxProperties copy;  // a new copy of the template box
     int width = 0;  // pixels, the template's size
     int height = 0;
     FillContext context;

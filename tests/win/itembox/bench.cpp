@@ -132,7 +132,7 @@ Times Boxes(HWND host, const itembox::ItemBoxState& state, int count, Kind kind)
   for (int i = 0; i < count; ++i) {
     std::unique_ptr<XPC> box;
     if (kind == Kind::kFilled) {
-      box = XPC::CreateFilled(state, Item(copy, i), panel.hwnd(), Place(i));
+      box = XPC::CreateFilled(copy, Item(copy, i), panel.hwnd(), Place(i));
       if (!box) break;
       box->Show();
     } else {

@@ -359,7 +359,8 @@ TEST_F(ItemBoxTest, AFilledBoxIsTheTemplateCopyFilledThroughTheSetters) {
       set->SetParam1(L"/S");
     }
     itembox::ItemBoxProperties props = set->Properties();
-    auto filled = XPC::CreateFilled(templ, props, host_, {10, 150, 331, 279});
+    auto filled = XPC::CreateFilled(itembox::PropertiesForCopy(templ, itembox::Variant::kLauncher),
+                                    props, host_, {10, 150, 331, 279});
     ASSERT_TRUE(filled);
     filled->Show();
     Pump();
