@@ -15,6 +15,7 @@
 #include <utility>
 
 #include "win32/handles.h"
+#include "win32/memory_picture.h"
 
 namespace win {
 
@@ -107,50 +108,6 @@ RECT FitCentred(UINT source_width, UINT source_height, int width, int height) {
   return {left, top, left + static_cast<long>(w), top + static_cast<long>(h)};
 }
 
-// A 32-bit top-down DIB section selected into its own memory DC.
-class Surface {
- public:
-  Surface() = default;
-  Surface(const Surface&) = delete;
-  Surface& operator=(const Surface&) = delete;
-  bool Make(int width, int height) {
-    BITMAPINFO info = {};
-    info.bmiHeader.biSize = sizeof(info.bmiHeader);
-    info.bmiHeader.biWidth = width;
-    info.bmiHeader.biHeight = -height;
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
-    info.bmiHeader.biCompression = BI_RGB;
-    dc_.reset(CreateCompatibleDC(nullptr));
-    if (!dc_) return false;
-    bitmap_.reset(CreateDIBSection(dc_.get(), &info, DIB_RGB_COLORS, &bits_, nullptr, 0));
-    if (!bitmap_) return false;
-    selection_ = SelectObject(dc_.get(), bitmap_.get());
-    width_ = width;
-    height_ = height;
-    return true;
-  }
-  ~Surface() {
-    if (dc_ && selection_) SelectObject(dc_.get(), selection_);
-  }
-  HDC dc() const { return dc_.get(); }
-  std::uint32_t* bits() const { return static_cast<std::uint32_t*>(bits_); }
-  int width() const { return width_; }
-  int height() const { return height_; }
-  void Fill(std::uint32_t value) {
-    GdiFlush();
-    std::fill(bits(), bits() + static_cast<std::size_t>(width_) * height_, value);
-  }
-
- private:
-  OwnedMemoryDc dc_;
-  OwnedBitmap bitmap_;
-  HGDIOBJ selection_ = nullptr;
-  void* bits_ = nullptr;
-  int width_ = 0;
-  int height_ = 0;
-};
-
 std::uint32_t Channel(std::uint32_t pixel, int shift) { return (pixel >> shift) & 0xFF; }
 
 // The pixel an icon gives over black and over white tells its colour and how
@@ -180,14 +137,20 @@ std::uint32_t Over(std::uint32_t top, std::uint32_t bottom) {
 }
 
 // The scratch surface through which every image is blended onto a window.
-Surface* BlendSurface(int width, int height) {
-  static std::unique_ptr<Surface> surface;
+MemoryPicture* BlendSurface(int width, int height) {
+  static std::unique_ptr<MemoryPicture> surface;
   if (!surface || surface->width() < width || surface->height() < height) {
-    auto bigger = std::make_unique<Surface>();
-    if (!bigger->Make(std::max(width, 48), std::max(height, 48))) return nullptr;
+    auto bigger = std::make_unique<MemoryPicture>();
+    if (!bigger->MakeDib32(std::max(width, 48), std::max(height, 48))) return nullptr;
     surface = std::move(bigger);
   }
   return surface.get();
+}
+
+void Fill(const MemoryPicture& surface, std::uint32_t value) {
+  GdiFlush();
+  std::fill(surface.bits(),
+            surface.bits() + static_cast<std::size_t>(surface.width()) * surface.height(), value);
 }
 
 // What tells one state of a file from another: a file rewritten keeps its
@@ -363,13 +326,13 @@ void AlphaImage::Clear() {
 
 bool AlphaImage::DrawIcon(HICON icon, int x, int y, int cx, int cy) {
   if (empty()) return true;
-  Surface over_black, over_white;
-  if (!over_black.Make(width_, height_) || !over_white.Make(width_, height_)) {
+  MemoryPicture over_black, over_white;
+  if (!over_black.MakeDib32(width_, height_) || !over_white.MakeDib32(width_, height_)) {
     if (GetLastError() == ERROR_SUCCESS) SetLastError(ERROR_NOT_ENOUGH_MEMORY);
     return false;
   }
-  over_black.Fill(0xFF000000);
-  over_white.Fill(0xFFFFFFFF);
+  Fill(over_black, 0xFF000000);
+  Fill(over_white, 0xFFFFFFFF);
   DrawIconEx(over_black.dc(), x, y, icon, cx, cy, 0, nullptr, DI_NORMAL);
   DrawIconEx(over_white.dc(), x, y, icon, cx, cy, 0, nullptr, DI_NORMAL);
   GdiFlush();
@@ -381,7 +344,7 @@ bool AlphaImage::DrawIcon(HICON icon, int x, int y, int cx, int cy) {
 
 void AlphaImage::Draw(HDC dc, int x, int y) const {
   if (empty()) return;
-  Surface* scratch = BlendSurface(width_, height_);
+  MemoryPicture* scratch = BlendSurface(width_, height_);
   if (!scratch) return;
   GdiFlush();
   for (int row = 0; row < height_; ++row) {

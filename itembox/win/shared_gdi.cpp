@@ -4,6 +4,7 @@
 #include <array>
 
 #include "win32/handles.h"
+#include "win32/memory_picture.h"
 
 namespace itembox {
 
@@ -25,89 +26,28 @@ HFONT MakeTahoma(int weight, BYTE charset) {
   return CreateFontIndirectW(&font);
 }
 
-class Buffer {
- public:
-  Buffer() = default;
-  Buffer(const Buffer&) = delete;
-  Buffer& operator=(const Buffer&) = delete;
-  ~Buffer() { Release(); }
-
-  HDC Get(int width, int height) {
-    if (dc_ && width <= width_ && height <= height_) return dc_.get();
-    Release();
-    win::WindowDc screen(nullptr);
-    dc_.reset(CreateCompatibleDC(screen.get()));
-    width_ = std::max(width, 320);
-    height_ = std::max(height, 130);
-    bitmap_.reset(CreateCompatibleBitmap(screen.get(), width_, height_));
-    if (!dc_ || !bitmap_) {
-      Release();
-      return nullptr;
-    }
-    selection_ = SelectObject(dc_.get(), bitmap_.get());
-    return dc_.get();
-  }
-
- private:
-  void Release() {
-    if (dc_ && selection_) SelectObject(dc_.get(), selection_);
-    selection_ = nullptr;
-    bitmap_.reset();
-    dc_.reset();
-    width_ = height_ = 0;
-  }
-  win::OwnedMemoryDc dc_;
-  win::OwnedBitmap bitmap_;
-  HGDIOBJ selection_ = nullptr;
-  int width_ = 0;
-  int height_ = 0;
-};
-
 // One painted strip.
 class Strip {
  public:
   bool Holds(const std::vector<COLORREF>& lines, int width) const {
-    return dc_ && width == width_ && lines == lines_;
+    return picture_.dc() && width == picture_.width() && lines == lines_;
   }
   HDC Paint(const std::vector<COLORREF>& lines, int width) {
-    Release();
-    win::WindowDc screen(nullptr);
-    dc_.reset(CreateCompatibleDC(screen.get()));
-    bitmap_.reset(CreateCompatibleBitmap(screen.get(), width, static_cast<int>(lines.size())));
-    if (!dc_ || !bitmap_) {
-      Release();
-      return nullptr;
-    }
-    selection_ = SelectObject(dc_.get(), bitmap_.get());
+    lines_.clear();
+    if (!picture_.MakeLikeScreen(width, static_cast<int>(lines.size()))) return nullptr;
     for (std::size_t y = 0; y < lines.size(); ++y) {
       const RECT row = {0, static_cast<LONG>(y), width, static_cast<LONG>(y + 1)};
-      SetBkColor(dc_.get(), lines[y]);
-      ExtTextOutW(dc_.get(), 0, 0, ETO_OPAQUE, &row, nullptr, 0, nullptr);
+      SetBkColor(picture_.dc(), lines[y]);
+      ExtTextOutW(picture_.dc(), 0, 0, ETO_OPAQUE, &row, nullptr, 0, nullptr);
     }
     lines_ = lines;
-    width_ = width;
-    return dc_.get();
+    return picture_.dc();
   }
-  HDC dc() const { return dc_.get(); }
-  Strip() = default;
-  Strip(const Strip&) = delete;
-  Strip& operator=(const Strip&) = delete;
-  ~Strip() { Release(); }
+  HDC dc() const { return picture_.dc(); }
 
  private:
-  void Release() {
-    if (dc_ && selection_) SelectObject(dc_.get(), selection_);
-    selection_ = nullptr;
-    bitmap_.reset();
-    dc_.reset();
-    lines_.clear();
-    width_ = 0;
-  }
-  win::OwnedMemoryDc dc_;
-  win::OwnedBitmap bitmap_;
-  HGDIOBJ selection_ = nullptr;
+  win::MemoryPicture picture_;
   std::vector<COLORREF> lines_;
-  int width_ = 0;
 };
 
 }  // namespace
@@ -148,8 +88,10 @@ HDC ColourStrip(const std::vector<COLORREF>& lines, int width) {
 }
 
 HDC BackBuffer(int width, int height) {
-  static Buffer buffer;
-  return buffer.Get(width, height);
+  // Kept and grown when needed; at least the size of a launcher box.
+  static win::MemoryPicture buffer;
+  if (buffer.dc() && width <= buffer.width() && height <= buffer.height()) return buffer.dc();
+  return buffer.MakeLikeScreen(std::max(width, 320), std::max(height, 130)) ? buffer.dc() : nullptr;
 }
 
 }  // namespace itembox
