@@ -69,6 +69,20 @@ LRESULT CALLBACK Window::Proc(HWND hwnd, UINT msg, WPARAM wparam, LPARAM lparam)
   return result;
 }
 
+PausedDrawing::PausedDrawing(HWND window)
+    : window_(window), paused_((GetWindowLongW(window, GWL_STYLE) & WS_VISIBLE) != 0) {
+  if (paused_) SendMessageW(window_, WM_SETREDRAW, FALSE, 0);
+}
+
+PausedDrawing::~PausedDrawing() {
+  if (!paused_) return;
+  SendMessageW(window_, WM_SETREDRAW, TRUE, 0);
+  if (whole_ || !IsRectEmpty(&area_)) {
+    RedrawWindow(window_, whole_ ? nullptr : &area_, nullptr,
+                 RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
+  }
+}
+
 HWND CreateControl(const wchar_t* class_name, const wchar_t* text, DWORD style, DWORD ex_style,
                    int x, int y, int width, int height, HWND parent, int id) {
   return CreateWindowExW(ex_style, class_name, text, style | WS_CHILD, x, y, width, height, parent,

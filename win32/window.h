@@ -48,6 +48,29 @@ void PaintWith(HWND hwnd, UINT msg, WPARAM wparam, Paint&& paint) {
   EndPaint(hwnd, &ps);
 }
 
+// Drawing switched off in a window for a batch of changes to its children,
+// each of which would otherwise be drawn at once, and the window invalidated
+// when the batch ends: all of it, or only what RedrawOnly names. Only a shown
+// window is paused, since switching drawing on again shows the window.
+class PausedDrawing {
+ public:
+  explicit PausedDrawing(HWND window);
+  PausedDrawing(const PausedDrawing&) = delete;
+  PausedDrawing& operator=(const PausedDrawing&) = delete;
+  ~PausedDrawing();
+  // Only `area` (client pixels) needs drawing afterwards; an empty one, nothing.
+  void RedrawOnly(const RECT& area) {
+    area_ = area;
+    whole_ = false;
+  }
+
+ private:
+  HWND window_;
+  bool paused_;
+  bool whole_ = true;
+  RECT area_ = {};
+};
+
 // Creates a child control of a system class ("BUTTON", "EDIT", "STATIC", ...).
 HWND CreateControl(const wchar_t* class_name, const wchar_t* text, DWORD style, DWORD ex_style,
                    int x, int y, int width, int height, HWND parent, int id);

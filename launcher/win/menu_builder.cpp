@@ -8,6 +8,7 @@
 #include "win32/handles.h"
 #include "win32/system_colour.h"
 #include "win32/text.h"
+#include "win32/window.h"
 
 namespace launcher {
 
@@ -234,31 +235,28 @@ bool XMLFunctions::MakeMoreBoxes() {
   // batches the bars are set up for the boxes made so far.
   constexpr auto kBatch = std::chrono::milliseconds(100);
   const auto start = std::chrono::steady_clock::now();
-  // Windows made inside a window on show cost a third more: drawing is off
-  // for the batch, and what the new boxes cover is painted after.
-  const HWND panel = panel_.hwnd();
-  const bool drawing_paused = (GetWindowLongW(panel, GWL_STYLE) & WS_VISIBLE) != 0;
-  if (drawing_paused) SendMessageW(panel, WM_SETREDRAW, FALSE, 0);
   const HWND owner = pending_->owner;
-  RECT covered = {};
   bool made = false;
   bool refused = false;
-  while (pending_ && pending_->next < pending_->items.size()) {
-    RECT place;
-    if (!MakeNextBox(&place)) {
-      refused = true;
-      break;
+  {
+    // Windows made inside a window on show cost a third more: drawing is off
+    // for the batch, and only what the new boxes cover is painted after.
+    win::PausedDrawing paused(panel_.hwnd());
+    RECT covered = {};
+    while (pending_ && pending_->next < pending_->items.size()) {
+      RECT place;
+      if (!MakeNextBox(&place)) {
+        refused = true;
+        break;
+      }
+      made = true;
+      UnionRect(&covered, &covered, &place);
+      if (std::chrono::steady_clock::now() - start >= kBatch ||
+          HIWORD(GetQueueStatus(QS_INPUT)) != 0) {
+        break;
+      }
     }
-    made = true;
-    UnionRect(&covered, &covered, &place);
-    if (std::chrono::steady_clock::now() - start >= kBatch ||
-        HIWORD(GetQueueStatus(QS_INPUT)) != 0) {
-      break;
-    }
-  }
-  if (drawing_paused) {
-    SendMessageW(panel, WM_SETREDRAW, TRUE, 0);
-    if (made) RedrawWindow(panel, &covered, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
+    paused.RedrawOnly(covered);
   }
   if (made) panel_.Refresh();
   if (pending_ && pending_->next < pending_->items.size()) return true;

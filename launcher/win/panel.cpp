@@ -168,10 +168,8 @@ void DVBPanel::RepositionChildren() {
 void DVBPanel::MoveChildren(const PixelShift& shift) {
   const std::vector<HWND> children = Children();
   // With drawing off, a move only updates the child's place; everything is
-  // painted once afterwards. Only a panel that is shown may switch drawing
-  // off, since switching it on again shows the window.
-  const bool drawing_paused = (GetWindowLongW(hwnd(), GWL_STYLE) & WS_VISIBLE) != 0;
-  if (drawing_paused) SendMessageW(hwnd(), WM_SETREDRAW, FALSE, 0);
+  // painted once afterwards.
+  win::PausedDrawing paused(hwnd());
   const UINT flags = SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOOWNERZORDER;
   HDWP batch = BeginDeferWindowPos(static_cast<int>(children.size()));
   for (HWND c : children) {
@@ -183,10 +181,6 @@ void DVBPanel::MoveChildren(const PixelShift& shift) {
     if (!batch) SetWindowPos(c, nullptr, x, y, 0, 0, flags);
   }
   if (batch) EndDeferWindowPos(batch);
-  if (drawing_paused) {
-    SendMessageW(hwnd(), WM_SETREDRAW, TRUE, 0);
-    RedrawWindow(hwnd(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
-  }
 }
 
 void DVBPanel::RunWhenIdle(std::function<bool()> step) {
