@@ -5,6 +5,7 @@
 #   ./build.sh run     build, lay out the demo medium and start the launcher on it
 #   ./build.sh bench   build and run the benchmarks
 #   ./build.sh build   install what is missing and build, nothing else
+#   ./build.sh check R build (not the fuzz targets) and run the tests matching R
 #
 # BUILD_DIR (default ./build) holds the three builds (native, win, fuzz), the
 # Wine prefix of the tests and everything the runs leave.
@@ -24,7 +25,7 @@ say() { printf '== %s\n' "$*" >&2; }
 PACKAGES=(
   cmake make g++ clang libclang-rt-14-dev googletest
   g++-mingw-w64-i686-posix binutils-mingw-w64-i686
-  wine wine32:i386 xvfb imagemagick
+  wine wine32:i386 xvfb imagemagick ccache
 )
 BENCH_PACKAGES=(libpugixml-dev libtinyxml2-dev valgrind)
 
@@ -60,7 +61,14 @@ configure_and_build() {  # name, extra cmake arguments...
   local name=$1; shift
   local dir=$BUILD_DIR/$name
   if [ ! -f "$dir/CMakeCache.txt" ]; then
-    cmake -S "$ROOT" -B "$dir" -DCMAKE_BUILD_TYPE=Release "$@" >"$BUILD_DIR/$name-configure.log" ||
+    local launcher=()
+    # Several build folders of one tree (each developer's, CI's) share what
+    # they compiled alike.
+    if command -v ccache >/dev/null; then
+      launcher=(-DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+    fi
+    cmake -S "$ROOT" -B "$dir" -DCMAKE_BUILD_TYPE=Release "${launcher[@]}" "$@" \
+      >"$BUILD_DIR/$name-configure.log" ||
       { cat "$BUILD_DIR/$name-configure.log" >&2; exit 1; }
   fi
   say "building $name"
@@ -172,6 +180,22 @@ cmd_test() {
   say "all tests passed"
 }
 
+# Only the tests whose names match a ctest regular expression, native and
+# under Wine, without the fuzz build: the quick loop while working on a part.
+cmd_check() {  # regex
+  local regex=${1:?usage: $0 check REGEX}
+  install_packages "${PACKAGES[@]}"
+  build_native
+  build_win
+  local failed=0
+  say "testing native: $regex"
+  (cd "$BUILD_DIR/native" && ctest --output-on-failure --timeout 300 -j "$JOBS" -R "$regex") || failed=1
+  with_wine
+  say "testing win: $regex"
+  (cd "$BUILD_DIR/win" && ctest --output-on-failure --timeout 300 -j "$JOBS" -R "$regex") || failed=1
+  [ "$failed" = 0 ] || { say "some tests failed"; exit 1; }
+}
+
 cmd_build() {
   install_packages "${PACKAGES[@]}"
   build_all
@@ -279,8 +303,9 @@ case "${1:-}" in
   run) cmd_run ;;
   bench) cmd_bench ;;
   build) cmd_build ;;
+  check) shift; cmd_check "$@" ;;
   *)
-    echo "usage: $0 test|run|bench|build" >&2
+    echo "usage: $0 test|run|bench|build|check REGEX" >&2
     exit 2
     ;;
 esac

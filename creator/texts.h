@@ -1,0 +1,204 @@
+// The creator's user-visible texts, together and exactly as the author sees
+// them, and the fixed parts of the lines it writes into "AutoRun.inf". Their
+// typos and blanks belong to them.
+#pragma once
+
+namespace creator::texts {
+
+// Caption of the guard messages and of every box that has no title of its own.
+inline constexpr wchar_t kAppTitle[] = L"Fablino";
+
+// ---------------------------------------------------------------- wizard ----
+inline constexpr wchar_t kWizardCaption[] = L"Configuración del Archivo para AutoRun";
+inline constexpr wchar_t kOptionsTip[] = L"Opciones";
+inline constexpr wchar_t kBack[] = L"&Atrás";
+inline constexpr wchar_t kNext[] = L"Siguie&nte";
+inline constexpr wchar_t kExit[] = L"&Salir";
+// The two roles of the save button.
+inline constexpr wchar_t kSaveConfig[] = L"Configuración";
+inline constexpr wchar_t kSaveAutorun[] = L"AutoRun";
+
+// Header texts, page by page: lblInfo, lblInfo2.
+inline constexpr const wchar_t* kPageTitle[4] = {
+    L"Opciones principales", L"Apariencia de cuadro de Item", L"Categorias y elementos",
+    L"Archivo de Reproducción Automatica"};
+inline constexpr const wchar_t* kPageSubtitle[4] = {
+    L"Texto y color de la Ventana principal",
+    L"Seleccione los colores de los cuadros de los Items", L"Cree categorias y sus elementos",
+    L"Personalize el archivo de Reproducción Automatica"};
+
+// The two questions on leaving page 0 with an empty field.
+inline constexpr wchar_t kNoTitleCaption[] = L"Sín Titulo";
+inline constexpr wchar_t kNoTitleText[] =
+    L"No has especificado el titulo para la ventana\r\n¿Realmente deseas dejarlo en blanco?";
+inline constexpr wchar_t kNoWindowTextCaption[] = L"Sin Texto de Ventana";
+inline constexpr wchar_t kNoWindowTextText[] =
+    L"No has especificado el texto para la ventana\r\n¿Realmente deseas dejarlo en blanco?";
+
+inline constexpr wchar_t kTrue[] = L"True";
+inline constexpr wchar_t kFalse[] = L"False";
+
+// ------------------------------------------------------ root directory ----
+// The start-up question and the Config dialog's label.
+inline constexpr wchar_t kRootPrompt[] =
+    L"Por favor especifica la ubicación del directorio raiz que se borrará de los archivos "
+    L"especificados.";
+inline constexpr wchar_t kConfigCaption[] = L"Configuración";
+inline constexpr wchar_t kConfigLabel[] =
+    L"Especifica la ubicación del directorio raiz que se borrará de los archivos especificados.";
+inline constexpr wchar_t kConfigChange[] = L"Cambiar";
+inline constexpr wchar_t kConfigCancel[] = L"Cancelar";
+inline constexpr wchar_t kChooseFolder[] = L"seleccione la carpeta...";
+
+// -------------------------------------------------- appearance (0 and 1) ----
+inline constexpr wchar_t kWindowFrame[] = L" Apariencia de Ventana ";
+inline constexpr wchar_t kTitleLabel[] = L"Titulo:";
+inline constexpr wchar_t kBackColourLabel[] = L"Color de fondo:";
+inline constexpr wchar_t kWindowTextLabel[] = L"Texto de la Ventana:";
+inline constexpr wchar_t kTextColourLabel[] = L"Color de Texto:";
+inline constexpr wchar_t kTabsBold[] = L"Categotias en Negrita";
+inline constexpr wchar_t kPickColourTip[] = L"Seleccione un Color";
+inline constexpr wchar_t kBoxLook[] =
+    L"Especifique la Configuración de apariencia de el cuadro de cada Item";
+inline constexpr wchar_t kBoxFrame[] = L" Apariencia de Cuadro de Item ";
+inline constexpr wchar_t kUpperColourLabel[] = L"Color Superior:";
+inline constexpr wchar_t kBorderColourLabel[] = L"Color de Bordes:";
+inline constexpr wchar_t kPreviewButton[] = L"Previsualizar";
+
+// The preview window.
+inline constexpr wchar_t kPreviewCaption[] = L"Vista Previa";
+inline constexpr wchar_t kPreviewBoxCaption[] = L"Vista Previa";
+inline constexpr wchar_t kPreviewBoxInfo[] = L"Texto de muestra, del cuadro Descripción de los Items";
+inline constexpr wchar_t kPreviewPaneTitle[] = L"Preview";
+
+// ------------------------------------------------- categories and items ----
+inline constexpr wchar_t kAdd[] = L"Agregar";
+inline constexpr wchar_t kEdit[] = L"Editar";
+inline constexpr wchar_t kDelete[] = L"Borrar";
+inline constexpr wchar_t kNoCategories[] = L"Sín Categorias";
+inline constexpr wchar_t kNoItems[] = L"Sín Items";
+inline constexpr wchar_t kCategoriesCount[] = L"Categorias: ";  // followed by the number
+inline constexpr wchar_t kItemsCount[] = L"Items: ";            // followed by the number
+
+inline constexpr wchar_t kAddCategoryPrompt[] = L"Especifique el Nombre de la categoria";
+inline constexpr wchar_t kAddCategoryTitle[] = L"Agregar Categoria";
+// "Error!": kDuplicateCategoryStart, the name, kDuplicateCategoryEnd.
+inline constexpr wchar_t kDuplicateCategoryCaption[] = L"Error!";
+inline constexpr wchar_t kDuplicateCategoryStart[] = L"Ya existe una Catgoria  llamada \"";
+inline constexpr wchar_t kDuplicateCategoryEnd[] =
+    L"\"\r\nPor favor especifique otro Nombre para la categoria";
+inline constexpr wchar_t kEditCategoryPrompt[] = L"Especifica el Nuevo Nombre para la categoria";
+inline constexpr wchar_t kEditCategoryTitle[] = L"Editar Nombre de categoria ";  // + caption
+
+// Guard messages of page 2, titled kAppTitle.
+inline constexpr wchar_t kNoCategoryToDelete[] = L"No existe ninguna categoria para borrar";
+inline constexpr wchar_t kSelectCategoryFirst[] = L"Debes seleccionar un a categoria primero";
+inline constexpr wchar_t kCreateCategoryFirst[] = L"Debes crear una categoria primero";
+inline constexpr wchar_t kSelectCategory[] = L"Debes seleccionar una categoria";
+inline constexpr wchar_t kNoItemToDelete[] = L"No hay ningun Elemento para borrar";
+inline constexpr wchar_t kSelectItemFirst[] = L"Debes Seleccionar un Item primero";
+
+// "Item existente": kDuplicateItemStart, title, kDuplicateItemMiddle, category
+// caption, kDuplicateItemEnd.
+inline constexpr wchar_t kDuplicateItemCaption[] = L"Item existente";
+inline constexpr wchar_t kDuplicateItemStart[] = L"el Item \"";
+inline constexpr wchar_t kDuplicateItemMiddle[] = L"\" Ya existe en la categoria \"";
+inline constexpr wchar_t kDuplicateItemEnd[] = L"\".\r\nPor favor especifique otro nombre.";
+
+// ------------------------------------------------------- item editor ----
+inline constexpr wchar_t kItemFormCaption[] = L"Datos de Item";
+inline constexpr wchar_t kAddItemCaption[] = L"Agregar nuevo elemento a la categoria ";  // + "\"cat\""
+inline constexpr wchar_t kEditItemCaption[] = L"Editar Item ";  // + "\"title\""
+inline constexpr wchar_t kAddButton[] = L"&Agregar";
+inline constexpr wchar_t kModifyButton[] = L"&Modificar";
+inline constexpr wchar_t kCancelButton[] = L"&Cancelar";
+inline constexpr wchar_t kImageLabel[] = L"Imagen:";
+inline constexpr wchar_t kPrimaryFrame[] = L"Opciones de Botón primario";
+inline constexpr wchar_t kSecondaryFrame[] = L"Opciones de Botón secundario";
+inline constexpr wchar_t kPathLabel[] = L"Ruta de Archivo, Directorio o Url:";
+inline constexpr wchar_t kParamLabel[] = L"Parametro:";
+inline constexpr wchar_t kButtonTextLabel[] = L"Texto de Botón:";
+inline constexpr wchar_t kMinimizeCheck[] = L"Minimizar tras ejecutar";
+inline constexpr wchar_t kDescriptionLabel[] = L"Descripción:";
+inline constexpr wchar_t kBrowse[] = L"...";
+inline constexpr wchar_t kFindImageTip[] = L"Buscar Archivo de Imagen";
+inline constexpr wchar_t kFindFileTip[] = L"Buscar Archivo";
+inline constexpr wchar_t kFindFolderTip[] = L"Buscar Carpeta";
+
+// File choosers: titles and filters (description, pattern).
+inline constexpr wchar_t kChooseFile[] = L"Seleccione un archivo";
+inline constexpr wchar_t kProgramsFilter[] = L"Programas (.exe)";
+inline constexpr wchar_t kProgramsPattern[] = L"*.exe";
+inline constexpr wchar_t kAllFilesFilter[] = L"Todos los Archivos (*.*)";
+inline constexpr wchar_t kAllFilesPattern[] = L"*.*";
+inline constexpr wchar_t kChooseImage[] = L"Seleccionar archivo de imagen";
+inline constexpr wchar_t kImagesFilter[] = L"Todos los archivos de imagenes";
+inline constexpr wchar_t kImagesPattern[] = L"*.PNG;*.JPG;*.JPEG;*.GIF;*.BMP;*.WMF;*.ICO";
+inline constexpr wchar_t kIconsFilter[] = L"Archivos de Icono";
+inline constexpr wchar_t kIconsPattern[] = L"*.exe;*.ico;*.dll";
+inline constexpr wchar_t kEntryFilesFilter[] = L"Archivos compatibles";
+inline constexpr wchar_t kEntryFilesPattern[] = L"*.exe;*.bat;*.jpg;*.bmp;*.gif;*.png;*.txt";
+
+// ------------------------------------------------- menu document writer ----
+inline constexpr wchar_t kMenuFileName[] = L"AutoRun.xml";
+inline constexpr wchar_t kReplaceCaption[] = L"ya existe el archivo";
+// kReplaceMenuStart, the root directory in double quotes, kReplaceEnd.
+inline constexpr wchar_t kReplaceMenuStart[] = L"el Archivo AutoRun.xml ya existe en\r\n\"";
+inline constexpr wchar_t kReplaceEnd[] = L"\"\r\n\r\n¿Desea reemplazarlo?";
+inline constexpr wchar_t kMenuSavedCaption[] = L"Archivo de configuración guardado";
+// kMenuSavedStart, root directory, "\AutoRun.xml", closing double quote.
+inline constexpr wchar_t kMenuSavedStart[] =
+    L"Se ha creado satisfactoriamente el Archivo de configuración XML en:\r\n\"";
+// Caption of a writer's error box: this and the error number.
+inline constexpr wchar_t kErrorCaption[] = L"Error: ";
+
+// --------------------------------------------------- autorun information ----
+inline constexpr wchar_t kInfFileName[] = L"AutoRun.inf";
+inline constexpr wchar_t kLabelLabel[] = L"Etiqueta:";
+inline constexpr wchar_t kRunLabel[] = L"Ejecutar:";
+inline constexpr wchar_t kIconLabel[] = L"Icono:";
+inline constexpr wchar_t kContextMenuLabel[] = L"Menu Contextual:";
+inline constexpr wchar_t kColumnMenuText[] = L"Texto de Menú";
+inline constexpr wchar_t kColumnRun[] = L"Ejecutar";
+inline constexpr wchar_t kColumnKind[] = L"Tipo";
+inline constexpr wchar_t kKindFile[] = L"Archivo";
+inline constexpr wchar_t kKindFolder[] = L"Carpeta";
+// kReplaceInfStart, the root directory in double quotes, kReplaceEnd.
+inline constexpr wchar_t kReplaceInfStart[] = L"el Archivo AutoRun.inf ya existe en\r\n\"";
+inline constexpr wchar_t kInfSavedCaption[] = L"Archivo de AutoRun.inf guardado";
+// kInfSavedStart, root directory, "\AutoRun.inf", closing double quote.
+inline constexpr wchar_t kInfSavedStart[] =
+    L"Se ha creado satisfactoriamente el Archivo de Reproducción Automática en:\r\n\"";
+
+// The context-menu entry dialog.
+inline constexpr wchar_t kAddEntryCaption[] = L"Agregar nuevo elemento al Menú Contextual";
+inline constexpr wchar_t kEditEntryCaption[] = L"Editar elemento";
+inline constexpr wchar_t kEntryOk[] = L"Agregar";
+inline constexpr wchar_t kEntryModify[] = L"Modificar";
+inline constexpr wchar_t kEntryCancel[] = L"Cancelar";
+inline constexpr wchar_t kEntryAdvice[] =
+    L"La ruta del archivo o directorio no puede contener Espacios en blanco.";
+inline constexpr wchar_t kEntryTextLabel[] = L"Texto de Menú:";
+inline constexpr wchar_t kEntryPathLabel[] = L"Archivo o Carpeta:";
+inline constexpr wchar_t kFindFilesTip[] = L"Buscar Archivos";
+inline constexpr wchar_t kKindLabel[] = L"Tipo:";
+
+// Fixed parts of the lines of "AutoRun.inf".
+namespace inf {
+inline constexpr wchar_t kMadeWith[] = L"; AutoRun Generado con : ";
+inline constexpr wchar_t kMadeOn[] = L"; Fecha de creación    : ";
+inline constexpr wchar_t kSection[] = L"[AutoRun]";
+inline constexpr wchar_t kLabel[] = L"Label=";
+inline constexpr wchar_t kOpen[] = L"Open=";
+inline constexpr wchar_t kShellExecute[] = L"ShellExecute=";
+inline constexpr wchar_t kIcon[] = L"Icon=";
+inline constexpr wchar_t kContextMenu[] = L";Menu Contextual";
+inline constexpr wchar_t kItem[] = L"shell\\Item";
+inline constexpr wchar_t kCommand[] = L"\\command=";
+inline constexpr wchar_t kNotepad[] = L"Notepad ";
+inline constexpr wchar_t kImageViewer[] = L"rundll32.exe shimgvw.dll,ImageView_Fullscreen ";
+// A folder entry: Explorer gets the path itself.
+inline constexpr wchar_t kExplorer[] = L"explorer ";
+}  // namespace inf
+
+}  // namespace creator::texts

@@ -1,0 +1,37 @@
+// ImageButton: a 16 x 16 icon from the program's icon resources on a push
+// button, one picture for the normal state and one for the disabled state,
+// left-aligned beside the caption or centred on a button without one. The
+// picture stays until the object goes.
+#pragma once
+
+#include <windows.h>
+
+#include "win32/handles.h"
+
+namespace win {
+
+class ImageButton {
+ public:
+  enum class Align { kLeft, kCentre };
+
+  ImageButton() = default;
+  ImageButton(const ImageButton&) = delete;
+  ImageButton& operator=(const ImageButton&) = delete;
+  ~ImageButton();
+
+  // Puts the pictures of icon groups `normal` and `disabled` on `button`.
+  // False when a resource is missing; the button then shows its caption only.
+  bool Implement(HWND button, const wchar_t* normal, const wchar_t* disabled, Align align);
+
+ private:
+  static LRESULT CALLBACK Subclass(HWND hwnd, UINT msg, WPARAM wparam, LPARAM lparam,
+                                   UINT_PTR id, DWORD_PTR data);
+  void Release();
+
+  HWND button_ = nullptr;
+  OwnedIcon normal_;
+  OwnedIcon disabled_;
+  Align align_ = Align::kLeft;
+};
+
+}  // namespace win
