@@ -53,8 +53,8 @@ void Dialog::End(INT_PTR code) {
   if (hwnd_) EndDialog(hwnd_, code);
 }
 
-HWND Dialog::AddControl(const wchar_t* class_name, const wchar_t* text, DWORD style,
-                        DWORD ex_style, const RECT& place, int id) {
+HWND Dialog::AddControl(const wchar_t* class_name, const wchar_t* text, DWORD style, DWORD ex_style,
+                        const RECT& place, int id) {
   HWND control = CreateControl(class_name, text, style, ex_style, place.left, place.top,
                                place.right - place.left, place.bottom - place.top, hwnd_, id);
   if (control) SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(Font()), FALSE);

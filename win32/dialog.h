@@ -6,8 +6,9 @@
 //
 //   class AskName : public win::Dialog {
 //     Frame Describe() const override { return {L"Nombre", kStyle, 0, 300, 120}; }
-//     void OnInit() override { edit_ = AddControl(L"EDIT", L"", WS_TABSTOP | WS_BORDER, 0, {..}, 100); }
-//     bool OnCommand(int id, int code, HWND) override { if (id == IDOK) { End(IDOK); return true; } ... }
+//     void OnInit() override { edit_ = AddControl(L"EDIT", L"", WS_TABSTOP | WS_BORDER, 0, {..},
+//     100); } bool OnCommand(int id, int code, HWND) override { if (id == IDOK) { End(IDOK); return
+//     true; } ... }
 //   };
 //   AskName dialog;  INT_PTR result = dialog.ShowModal(owner);
 #pragma once

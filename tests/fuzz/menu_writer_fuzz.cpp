@@ -1,6 +1,8 @@
 // Any values for the writer: it refuses them, or the document it writes
 // reads back to the same values (leading white space of element texts
-// dropped, TABs removed from the window text and the description).
+// dropped, TABs removed from the window text and the description), and an
+// author who opens it gets back what was written (leading white space
+// dropped, colours in their text form) and, saving again, the same bytes.
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -8,6 +10,8 @@
 #include <string_view>
 #include <vector>
 
+#include "document/colour.h"
+#include "document/menu_opening.h"
 #include "document/menu_rules.h"
 #include "document/menu_writer.h"
 #include "document/xml_parser.h"
@@ -66,6 +70,67 @@ void ExpectButton(const document::clsXMLNode& node, const std::string& param,
   ExpectText(node, target, false);
 }
 
+// What opening the written document gives back of `written` in the place
+// of an element text: the parser drops its leading white space, the writer's
+// indentation of its further lines goes.
+std::string Opened(const std::string& written) { return LeadingWhiteDropped(written); }
+
+std::string OpenedColour(const std::string& text, document::ColourPadding padding) {
+  return document::FormatColour(*document::ParseColour(text), padding);
+}
+
+void CheckOpening(const std::string& bytes, const document::tDocConfig& config,
+                  const document::MenuCategory& category) {
+  const document::MenuOpening opened = document::OpenMenuDocument(bytes);
+  Check(!opened.categories_problem, "a written document's categories do not open");
+  Check(opened.categories.size() == 1 && opened.categories[0].Items.size() == 1,
+        "the categories open differently");
+  const document::MenuItem& item = category.Items[0];
+  const document::MenuItem& got = opened.categories[0].Items[0];
+  Check(opened.categories[0].Caption == category.Caption, "opened caption");
+  Check(got.Title == Opened(item.Title) && got.Installer == Opened(item.Installer) &&
+            got.Imagen == Opened(item.Imagen) && got.KeyGen == Opened(item.KeyGen) &&
+            got.Description == Opened(item.Description),
+        "an opened item text differs");
+  Check(got.Param1 == item.Param1 && got.Param2 == item.Param2 &&
+            got.InstallerBtnCaption == item.InstallerBtnCaption &&
+            got.KeyGenBtnCaption == item.KeyGenBtnCaption &&
+            got.InstallerBtnMinimize == item.InstallerBtnMinimize &&
+            got.KeyGenBtnMinimize == item.KeyGenBtnMinimize,
+        "an opened button setting differs");
+
+  const std::string* colours[] = {&config.WindowBackColor, &config.TextForeColor,
+                                  &config.UpperColor,      &config.BottomColor,
+                                  &config.BoxTextColor,    &config.BorderColor};
+  bool readable = document::ParseTabStripBold(Opened(config.TabStripBold)).has_value();
+  for (const std::string* colour : colours) readable = readable && document::ParseColour(*colour);
+  Check(readable == !opened.config_problem, "the configuration opens unlike the launcher reads it");
+  if (readable) {
+    constexpr auto kSix = document::ColourPadding::kOneDigitToSix;
+    const document::tDocConfig& c = opened.config;
+    Check(c.WindowName == config.WindowName && c.WindowText == Opened(config.WindowText),
+          "opened window texts differ");
+    Check(
+        c.WindowBackColor == OpenedColour(config.WindowBackColor, document::ColourPadding::kNone) &&
+            c.TextForeColor == OpenedColour(config.TextForeColor, kSix) &&
+            c.UpperColor == OpenedColour(config.UpperColor, kSix) &&
+            c.BottomColor == OpenedColour(config.BottomColor, kSix) &&
+            c.BoxTextColor == OpenedColour(config.BoxTextColor, kSix) &&
+            c.BorderColor == OpenedColour(config.BorderColor, kSix),
+        "opened colours differ");
+    Check(c.TabStripBold ==
+              (*document::ParseTabStripBold(Opened(config.TabStripBold)) ? "True" : "False"),
+          "opened bold flag differs");
+  }
+
+  // Saving what was opened, then opening and saving that, changes nothing.
+  const auto saved = document::WriteMenuDocumentBytes(opened.config, opened.categories);
+  Check(!saved.refusal, "what was opened cannot be saved");
+  const document::MenuOpening reopened = document::OpenMenuDocument(saved.bytes);
+  Check(document::WriteMenuDocumentBytes(reopened.config, reopened.categories).bytes == saved.bytes,
+        "saving an opened document twice gives other bytes");
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -116,5 +181,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   ExpectButton(it.enumChild(4), item.Param2, item.KeyGenBtnCaption, item.KeyGenBtnMinimize,
                item.KeyGen);
   ExpectText(it.enumChild(5), item.Description, true);
+
+  CheckOpening(written.bytes, config, categories[0]);
   return 0;
 }
