@@ -183,6 +183,24 @@ inline constexpr wchar_t kEntryPathLabel[] = L"Archivo o Carpeta:";
 inline constexpr wchar_t kFindFilesTip[] = L"Buscar Archivos";
 inline constexpr wchar_t kKindLabel[] = L"Tipo:";
 
+// A text that "AutoRun.inf" cannot hold (a character the system's code page
+// lacks); nothing is written. The message: kInfUnwritableField, the field's
+// name, kInfUnwritableFieldClose; or kInfUnwritableEntry, the entry's number,
+// kInfUnwritableColumn, the column's header, kInfUnwritableColumnClose; then
+// kInfUnwritableEnd.
+inline constexpr wchar_t kInfUnwritableCaption[] = L"Archivo de AutoRun.inf no guardado";
+inline constexpr wchar_t kInfUnwritableField[] = L"El campo \"";
+inline constexpr wchar_t kInfUnwritableFieldClose[] = L"\"";
+inline constexpr wchar_t kInfUnwritableEntry[] = L"El elemento ";
+inline constexpr wchar_t kInfUnwritableColumn[] = L" del Menú Contextual (columna \"";
+inline constexpr wchar_t kInfUnwritableColumnClose[] = L"\")";
+inline constexpr wchar_t kInfUnwritableEnd[] =
+    L" contiene caracteres que no se pueden escribir en el archivo AutoRun.inf.\r\n"
+    L"Cámbielos y vuelva a intentarlo.";
+inline constexpr wchar_t kInfFieldLabel[] = L"Etiqueta";
+inline constexpr wchar_t kInfFieldRun[] = L"Ejecutar";
+inline constexpr wchar_t kInfFieldIcon[] = L"Icono";
+
 // Fixed parts of the lines of "AutoRun.inf".
 namespace inf {
 inline constexpr wchar_t kMadeWith[] = L"; AutoRun Generado con : ";

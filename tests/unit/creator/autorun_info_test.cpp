@@ -1,0 +1,199 @@
+#include "creator/autorun_info.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace creator {
+namespace {
+
+const InfHeader kHeader = {L"Fablino", L"1.0.0", L"13/12/2026 02:44:21"};
+
+// The lines from "[AutoRun]" to the end, for cases about one key.
+std::vector<std::wstring> BodyLines(const AutorunInfo& info, bool icon_found = false) {
+  std::vector<std::wstring> lines = AutorunInfoLines(info, kHeader, icon_found);
+  return {lines.begin() + 3, lines.end()};
+}
+
+TEST(AutorunInfo, WholeFileForAMediumWithAFileAndAFolderEntry) {
+  AutorunInfo info;
+  info.label = L"MI DISCO";
+  info.program = L"setup.exe";
+  info.icon = L"setup.exe,0";
+  info.entries = {{L"Léame", L"docs\\leame.txt", true}, {L"Extras", L"extras", false}};
+
+  EXPECT_EQ(AutorunInfoText(info, kHeader, true),
+            L"; AutoRun Generado con : Fablino 1.0.0\r\n"
+            L"; Fecha de creación    : 13/12/2026 02:44:21\r\n"
+            L"\r\n"
+            L"[AutoRun]\r\n"
+            L"Label=MI DISCO\r\n"
+            L"Open=setup.exe\r\n"
+            L"Icon=setup.exe,0\r\n"
+            L"\r\n"
+            L"\r\n"
+            L";Menu Contextual\r\n"
+            L"\r\n"
+            L"shell\\Item1=Léame\r\n"
+            L"shell\\Item1\\command=Notepad docs\\leame.txt\r\n"
+            L"\r\n"
+            L"shell\\Item2=Extras\r\n"
+            L"shell\\Item2\\command=explorer extras\r\n"
+            L"\r\r\n"
+            L"\r\n");
+}
+
+TEST(AutorunInfo, ProgramKeyFollowsTheExactLowerCaseExtension) {
+  const struct {
+    const wchar_t* program;
+    const wchar_t* line;
+  } cases[] = {
+      {L"setup.exe", L"Open=setup.exe"},
+      {L"SETUP.EXE", L"ShellExecute=SETUP.EXE"},
+      {L"readme", L"ShellExecute=readme"},
+      {L"docs.exe\\manual.pdf", L"ShellExecute=docs.exe\\manual.pdf"},
+      {L"  bin\\run.exe ", L"Open=bin\\run.exe"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message()
+                 << "program " << testing::PrintToString(std::wstring(c.program)));
+    AutorunInfo info;
+    info.program = c.program;
+    EXPECT_EQ(BodyLines(info), (std::vector<std::wstring>{L"[AutoRun]", c.line, L""}));
+  }
+}
+
+TEST(AutorunInfo, EntryCommandsByLowerCasedExtension) {
+  const struct {
+    const wchar_t* path;
+    const wchar_t* command;
+  } cases[] = {
+      {L"Manual.TXT", L"Notepad Manual.TXT"},
+      {L"fotos\\foto.PNG", L"rundll32.exe shimgvw.dll,ImageView_Fullscreen fotos\\foto.PNG"},
+      {L"a.jpg", L"rundll32.exe shimgvw.dll,ImageView_Fullscreen a.jpg"},
+      {L"a.Bmp", L"rundll32.exe shimgvw.dll,ImageView_Fullscreen a.Bmp"},
+      {L"a.gif", L"rundll32.exe shimgvw.dll,ImageView_Fullscreen a.gif"},
+      {L"tool.BAT", L"tool.BAT"},
+      {L"setup.exe", L"setup.exe"},
+      {L"Mis Cosas\\nota", L"Mis Cosas\\nota"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << "path " << testing::PrintToString(std::wstring(c.path)));
+    AutorunInfo info;
+    info.label = L"X";
+    info.entries = {{L"Abrir", c.path, true}};
+    const auto body = BodyLines(info);
+    ASSERT_EQ(body.size(), 9u);
+    EXPECT_EQ(body[6], L"shell\\Item1=Abrir");
+    EXPECT_EQ(body[7], std::wstring(L"shell\\Item1\\command=") + c.command);
+    EXPECT_EQ(body[8], L"");
+  }
+}
+
+TEST(AutorunInfo, LinesLeftOutForEmptyOrBlankFields) {
+  AutorunInfo info;
+  info.label = L"     ";
+  info.program = L"setup.exe";
+  info.icon = L"setup.exe,0";
+  // Blank label: no "Label="; icon not found: no "Icon="; no entries: the
+  // file ends after the empty line that follows the section.
+  EXPECT_EQ(BodyLines(info, false),
+            (std::vector<std::wstring>{L"[AutoRun]", L"Open=setup.exe", L""}));
+
+  // An icon text of blanks is no icon, whatever the caller found.
+  info.icon = L"  ";
+  EXPECT_EQ(BodyLines(info, true),
+            (std::vector<std::wstring>{L"[AutoRun]", L"Open=setup.exe", L""}));
+
+  // The icon line keeps the text as typed, number included, only trimmed.
+  info.icon = L" ico\\disco.ico,3 ";
+  EXPECT_EQ(BodyLines(info, true), (std::vector<std::wstring>{L"[AutoRun]", L"Open=setup.exe",
+                                                              L"Icon=ico\\disco.ico,3", L""}));
+}
+
+TEST(AutorunInfo, EntriesAreNumberedByPosition) {
+  AutorunInfo info;
+  info.label = L"DISCO";
+  info.entries = {
+      {L"Uno", L"uno.txt", true}, {L"Dos", L"dos", false}, {L"Tres", L"tres.bat", true}};
+  info.entries.erase(info.entries.begin());
+  EXPECT_EQ(BodyLines(info),
+            (std::vector<std::wstring>{
+                L"[AutoRun]", L"Label=DISCO", L"", L"", L";Menu Contextual", L"",
+                L"shell\\Item1=Dos", L"shell\\Item1\\command=explorer dos", L"\r", L"",
+                L"shell\\Item2=Tres", L"shell\\Item2\\command=tres.bat", L""}));
+}
+
+TEST(AutorunInfo, PathsUnderTheRootAreJoinedWithoutLookingAtItsEnd) {
+  EXPECT_EQ(AutorunInfoPath(L"E:\\"), L"E:\\\\AutoRun.inf");
+  EXPECT_EQ(AutorunInfoPath(L"C:\\Work\\CD"), L"C:\\Work\\CD\\AutoRun.inf");
+  EXPECT_EQ(IconFileUnderRoot(L"E:\\", L" setup.exe,0"), L"E:\\\\setup.exe");
+  EXPECT_EQ(IconFileUnderRoot(L"C:\\CD", L"ico\\a.ico"), L"C:\\CD\\ico\\a.ico");
+  EXPECT_EQ(IconFileUnderRoot(L"C:\\CD", L"C:\\x.ico,1"), L"C:\\CD\\C:\\x.ico");
+}
+
+TEST(AutorunInfo, UnwritableTextIsNamedByFieldOrEntry) {
+  // Pretend the code page lacks the euro sign.
+  const auto fits = [](const std::wstring& text) {
+    return std::find(text.begin(), text.end(), L'€') == text.end();
+  };
+  AutorunInfo info;
+  info.label = L"DISCO";
+  info.program = L"setup.exe";
+  info.icon = L"setup.exe,0";
+  info.entries = {{L"Uno", L"uno.txt", true}, {L"Dos", L"dos", false}};
+  EXPECT_EQ(UnwritableField(info, fits), std::nullopt);
+
+  const std::wstring end =
+      L" contiene caracteres que no se pueden escribir en el archivo AutoRun.inf.\r\n"
+      L"Cámbielos y vuelva a intentarlo.";
+  AutorunInfo bad = info;
+  bad.icon = L"€.ico,0";
+  EXPECT_EQ(UnwritableField(bad, fits), L"El campo \"Icono\"" + end);
+  bad.program = L"€.exe";
+  EXPECT_EQ(UnwritableField(bad, fits), L"El campo \"Ejecutar\"" + end);
+
+  bad = info;
+  bad.entries[1].path = L"€";
+  EXPECT_EQ(UnwritableField(bad, fits),
+            L"El elemento 2 del Menú Contextual (columna \"Ejecutar\")" + end);
+  bad.entries[1].menu_text = L"5 €";
+  EXPECT_EQ(UnwritableField(bad, fits),
+            L"El elemento 2 del Menú Contextual (columna \"Texto de Menú\")" + end);
+}
+
+TEST(AutorunInfo, IconFieldReading) {
+  const struct {
+    const wchar_t* text;
+    const wchar_t* file;
+    std::optional<int> number;
+  } cases[] = {
+      {L"setup.exe,0", L"R:\\cd\\setup.exe", 0},
+      {L"a.dll,12", L"R:\\cd\\a.dll", 12},
+      {L"a.dll, -3 ", L"R:\\cd\\a.dll", -3},
+      {L"a.ico", L"R:\\cd\\a.ico", std::nullopt},
+      {L"a.ico,", L"R:\\cd\\a.ico", std::nullopt},
+      {L"a.ico,x", L"R:\\cd\\a.ico", std::nullopt},
+      {L"a.ico,1.5", L"R:\\cd\\a.ico", std::nullopt},
+      {L"a.ico,99999999999", L"R:\\cd\\a.ico", std::nullopt},
+      {L"a.ico,2,junk", L"R:\\cd\\a.ico", 2},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << "text " << testing::PrintToString(std::wstring(c.text)));
+    const IconFieldReading reading = ReadIconField(L"R:\\cd", c.text);
+    EXPECT_EQ(reading.file, c.file);
+    EXPECT_EQ(reading.number, c.number);
+  }
+}
+
+TEST(AutorunInfo, OnlyALowerCaseExeLendsItsIcon) {
+  EXPECT_TRUE(EndsInLowerExe(L"setup.exe"));
+  EXPECT_TRUE(EndsInLowerExe(L"bin\\toolexe"));
+  EXPECT_FALSE(EndsInLowerExe(L"SETUP.EXE"));
+  EXPECT_FALSE(EndsInLowerExe(L"setup.Exe"));
+  EXPECT_FALSE(EndsInLowerExe(L"ex"));
+  EXPECT_EQ(IconFieldText(L"bin\\setup.exe", 0), L"bin\\setup.exe,0");
+}
+
+}  // namespace
+}  // namespace creator
