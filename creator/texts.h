@@ -152,6 +152,52 @@ inline constexpr wchar_t kMenuSavedStart[] =
 // Caption of a writer's error box: this and the error number.
 inline constexpr wchar_t kErrorCaption[] = L"Error: ";
 
+// A value that "AutoRun.xml" cannot hold; nothing is written. The message:
+// kMenuUnwritableField, the field's name, then kMenuUnwritableOfItem and the
+// item's title (for an item's field), kMenuUnwritableOfCategory and the
+// category's name (for a category or an item) or kMenuUnwritableOfWindow (for
+// the window's settings), then one of the three reasons, then
+// kMenuUnwritableEnd.
+inline constexpr wchar_t kMenuUnwritableCaption[] = L"Archivo AutoRun.xml no guardado";
+inline constexpr wchar_t kMenuUnwritableField[] = L"El campo \"";
+inline constexpr wchar_t kMenuUnwritableOfItem[] = L"\" del Item \"";
+inline constexpr wchar_t kMenuUnwritableOfCategory[] = L"\" de la categoria \"";
+inline constexpr wchar_t kMenuUnwritableOfWindow[] = L"\" de la Ventana principal";
+inline constexpr wchar_t kMenuUnwritableQuote[] =
+    L" contiene comillas dobles (\"), que el archivo AutoRun.xml no admite en ese campo.";
+inline constexpr wchar_t kMenuUnwritableLess[] =
+    L" contiene el carácter <, que el archivo AutoRun.xml no admite en ese campo.";
+// Followed by the character and kMenuUnwritableCodePageEnd.
+inline constexpr wchar_t kMenuUnwritableCodePage[] = L" contiene el carácter \"";
+inline constexpr wchar_t kMenuUnwritableCodePageEnd[] =
+    L"\", que no se puede escribir en el archivo AutoRun.xml.";
+inline constexpr wchar_t kMenuUnwritableEnd[] = L"\r\nCámbielo y vuelva a intentarlo.";
+// The fields' names in that message.
+inline constexpr wchar_t kFieldWindowTitle[] = L"Titulo";
+inline constexpr wchar_t kFieldWindowBackColor[] = L"Color de fondo";
+inline constexpr wchar_t kFieldWindowText[] = L"Texto de la Ventana";
+inline constexpr wchar_t kFieldTextColor[] = L"Color de Texto";
+inline constexpr wchar_t kFieldUpperColor[] = L"Color Superior";
+inline constexpr wchar_t kFieldBottomColor[] = L"Color Inferior";
+inline constexpr wchar_t kFieldBoxTextColor[] = L"Color de Texto de Item";
+inline constexpr wchar_t kFieldBorderColor[] = L"Color de Bordes";
+inline constexpr wchar_t kFieldTabsBold[] = L"Categotias en Negrita";
+inline constexpr wchar_t kFieldCategoryName[] = L"Nombre";
+inline constexpr wchar_t kFieldTitle[] = L"Titulo";
+inline constexpr wchar_t kFieldImage[] = L"Imagen";
+inline constexpr wchar_t kFieldPrimaryPath[] = L"Ruta de Archivo, Directorio o Url (Botón primario)";
+inline constexpr wchar_t kFieldPrimaryParam[] = L"Parametro (Botón primario)";
+inline constexpr wchar_t kFieldPrimaryCaption[] = L"Texto de Botón (Botón primario)";
+inline constexpr wchar_t kFieldSecondaryPath[] =
+    L"Ruta de Archivo, Directorio o Url (Botón secundario)";
+inline constexpr wchar_t kFieldSecondaryParam[] = L"Parametro (Botón secundario)";
+inline constexpr wchar_t kFieldSecondaryCaption[] = L"Texto de Botón (Botón secundario)";
+inline constexpr wchar_t kFieldDescription[] = L"Descripción";
+
+// The text-input box's buttons.
+inline constexpr wchar_t kInputOk[] = L"Aceptar";
+inline constexpr wchar_t kInputCancel[] = L"Cancelar";
+
 // --------------------------------------------------- autorun information ----
 inline constexpr wchar_t kInfFileName[] = L"AutoRun.inf";
 inline constexpr wchar_t kLabelLabel[] = L"Etiqueta:";

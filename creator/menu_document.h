@@ -1,0 +1,67 @@
+// The menu document "AutoRun.xml" made from the creator's model: the category
+// store and the configuration record become the exact bytes the launcher
+// reads, or a refusal that tells the author which value cannot be written and
+// why.
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "creator/doc_config.h"
+#include "creator/model.h"
+
+namespace creator {
+
+// Every text of the model, by what it is.
+enum class MenuField {
+  kWindowName,
+  kWindowBackColor,
+  kTextForeColor,
+  kWindowText,
+  kUpperColor,
+  kBottomColor,
+  kBoxTextColor,
+  kBorderColor,
+  kTabStripBold,
+  kCaption,  // of a category
+  kTitle,
+  kImagen,
+  kInstaller,
+  kParam1,
+  kInstallerBtnCaption,
+  kKeyGen,
+  kParam2,
+  kKeyGenBtnCaption,
+  kDescription,
+};
+
+struct MenuRefusal {
+  enum class Reason {
+    kQuote,     // a double quote would end an attribute's value early
+    kLessThan,  // a "<" would end an element's text early
+    kCodePage,  // the system's code page has no place for the character
+  };
+  long slot = -1;  // the category's slot; -1 for the window's settings
+  long item = 0;   // from 1; 0 for the category's own caption
+  MenuField field = MenuField::kWindowName;
+  Reason reason = Reason::kQuote;
+  std::wstring character;  // the character refused
+  std::wstring message;    // for the author, naming the field, item and category
+};
+
+struct MenuDocument {
+  std::string bytes;  // empty when refused
+  std::optional<MenuRefusal> refusal;
+};
+
+// UTF-16 to the system's ANSI code page; false when some character has no
+// place there.
+using ToAnsi = std::function<bool(const std::wstring& text, std::string* out)>;
+
+// Every slot of the store in order (a released one gives an empty category),
+// every item in its category's order.
+MenuDocument BuildMenuDocument(const tDocConfig& config, const CategoryStore& store,
+                               const ToAnsi& to_ansi);
+
+}  // namespace creator
