@@ -1,13 +1,112 @@
 #include "creator/win/window_page.h"
 
+#include <commctrl.h>
+
+#include "creator/texts.h"
+#include "win32/dialog.h"
+#include "win32/point_font.h"
+#include "win32/window.h"
+
 namespace creator {
 
-bool WindowPage::OnCreate() { return true; }
+namespace {
 
-std::wstring WindowPage::Title() const { return L""; }
+// A tool tip on `tool`, a child of `page`.
+HWND AddToolTip(HWND page, HWND tool, const wchar_t* text) {
+  HWND tip = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_ALWAYSTIP,
+                             CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, page,
+                             nullptr, win::Instance(), nullptr);
+  if (!tip) return nullptr;
+  TTTOOLINFOW info = {};
+  // The size every version of the common controls accepts.
+  info.cbSize = TTTOOLINFOW_V2_SIZE;
+  info.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
+  info.hwnd = page;
+  info.uId = reinterpret_cast<UINT_PTR>(tool);
+  info.lpszText = const_cast<wchar_t*>(text);
+  SendMessageW(tip, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&info));
+  return tip;
+}
 
-std::wstring WindowPage::WindowText() const { return L""; }
+}  // namespace
 
-void WindowPage::Capture(tDocConfig&) const {}
+bool WindowPage::OnCreate() {
+  font_ = win::PointFont(L"Tahoma", 825, false);
+  const Placer page(hwnd(), font_.get());
+
+  // `Frame2`: everything of the page sits in it.
+  page.Control(L"BUTTON", texts::kWindowFrame, BS_GROUPBOX, 0, 120, 240, 6975, 2895);
+  const Placer frame = page.Inside(120, 240);
+
+  frame.AutoLabel(texts::kTitleLabel, 1080, 413, true);
+  title_ = frame.Control(L"EDIT", L"", ES_AUTOHSCROLL | WS_TABSTOP, WS_EX_CLIENTEDGE, 1680, 360,
+                         5055, 300, kTitleId);
+  SendMessageW(title_, EM_LIMITTEXT, kTitleLimit, 0);
+
+  const bool back_made = back_.Create(
+      frame, {texts::kBackColourLabel, {435, 773}, false, {1680, 720}, {2040, 765}}, kBackPickerId);
+
+  frame.AutoLabel(texts::kWindowTextLabel, 30, 1080);
+  text_ = frame.Control(L"EDIT", L"", ES_MULTILINE | ES_AUTOVSCROLL | ES_WANTRETURN | WS_TABSTOP,
+                        WS_EX_CLIENTEDGE, 1680, 1080, 5055, 855, kTextId);
+
+  const bool fore_made =
+      fore_.Create(frame, {texts::kTextColourLabel, {435, 2093}, false, {1680, 2040}, {2040, 2093}},
+                   kTextPickerId);
+
+  tabs_bold_ = frame.Control(L"BUTTON", texts::kTabsBold, BS_AUTOCHECKBOX | WS_TABSTOP, 0, 120,
+                             2520, 1935, 255, kTabsBoldId);
+  SendMessageW(tabs_bold_, BM_SETCHECK, BST_CHECKED, 0);
+
+  tool_tip_ = AddToolTip(hwnd(), back_.picker(), texts::kPickColourTip);
+  return title_ && text_ && tabs_bold_ && back_made && fore_made;
+}
+
+LRESULT WindowPage::OnMessage(UINT msg, WPARAM wparam, LPARAM lparam) {
+  switch (msg) {
+    case WM_COMMAND:
+      if (HIWORD(wparam) == BN_CLICKED) {
+        if (ColourPicker* row = RowById(LOWORD(wparam))) {
+          row->Choose(host().Window());
+          return 0;
+        }
+      }
+      break;
+    case WM_DRAWITEM: {
+      const auto* item = reinterpret_cast<const DRAWITEMSTRUCT*>(lparam);
+      if (ColourPicker* row = RowById(static_cast<int>(wparam))) {
+        row->Draw(*item);
+        return TRUE;
+      }
+      break;
+    }
+    default:
+      break;
+  }
+  return WizardPage::OnMessage(msg, wparam, lparam);
+}
+
+ColourPicker* WindowPage::RowById(int id) {
+  if (id == kBackPickerId) return &back_;
+  if (id == kTextPickerId) return &fore_;
+  return nullptr;
+}
+
+const ColourPicker& WindowPage::Row(ColourRow row) const {
+  return row == ColourRow::kWindowBack ? back_ : fore_;
+}
+
+std::wstring WindowPage::Title() const { return win::GetText(title_); }
+
+std::wstring WindowPage::WindowText() const { return win::GetText(text_); }
+
+void WindowPage::Capture(tDocConfig& config) const {
+  config.WindowName = Title();
+  config.WindowBackColor = back_.SampleCaption();
+  config.TextForeColor = fore_.SampleCaption();
+  config.WindowText = WindowText();
+  config.TabStripBold =
+      SendMessageW(tabs_bold_, BM_GETCHECK, 0, 0) == BST_CHECKED ? texts::kTrue : texts::kFalse;
+}
 
 }  // namespace creator

@@ -14,6 +14,7 @@
 //   EXPECT_TRUE(p.WaitForExit(ui::kWait));
 #pragma once
 
+#include "driver/colour_dialog.h"
 #include "driver/files.h"
 #include "driver/input.h"
 #include "driver/message_box.h"

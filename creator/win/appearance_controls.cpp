@@ -1,0 +1,109 @@
+#include "creator/win/appearance_controls.h"
+
+#include "creator/win/colour_dialog.h"
+#include "win32/dialog.h"
+#include "win32/handles.h"
+#include "win32/system_colour.h"
+#include "win32/window.h"
+
+namespace creator {
+
+namespace {
+
+int ScreenDpi() {
+  win::WindowDc screen(nullptr);
+  const int dpi = screen.get() ? GetDeviceCaps(screen.get(), LOGPIXELSX) : 0;
+  return dpi > 0 ? dpi : 96;
+}
+
+SIZE TextSize(HWND window, HFONT font, const std::wstring& text) {
+  SIZE size = {0, 0};
+  win::WindowDc dc(window);
+  if (!dc.get()) return size;
+  win::Selection selected(dc.get(), font);
+  GetTextExtentPoint32W(dc.get(), text.c_str(), static_cast<int>(text.size()), &size);
+  if (size.cy == 0) {
+    TEXTMETRICW metrics = {};
+    GetTextMetricsW(dc.get(), &metrics);
+    size.cy = metrics.tmHeight;
+  }
+  return size;
+}
+
+}  // namespace
+
+int TwipsToPixels(int twips) { return MulDiv(twips, ScreenDpi(), 1440); }
+
+POINT Placer::At(int left, int top) const {
+  return {origin_.x + TwipsToPixels(left), origin_.y + TwipsToPixels(top)};
+}
+
+Placer Placer::Inside(int left, int top) const { return Placer(parent_, font_, At(left, top)); }
+
+HWND Placer::Control(const wchar_t* class_name, const wchar_t* text, DWORD style, DWORD ex_style,
+                     int left, int top, int width, int height, int id) const {
+  const POINT at = At(left, top);
+  HWND control = win::CreateControl(class_name, text, style | WS_VISIBLE, ex_style, at.x, at.y,
+                                    TwipsToPixels(width), TwipsToPixels(height), parent_, id);
+  if (control) SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font_), FALSE);
+  return control;
+}
+
+HWND Placer::AutoLabel(const wchar_t* text, int left, int top, bool right_aligned) const {
+  HWND label = Control(L"STATIC", text, (right_aligned ? SS_RIGHT : SS_LEFT) | SS_NOPREFIX, 0, left,
+                       top, 0, 0);
+  if (label) FitLabel(label);
+  return label;
+}
+
+HWND Placer::Label(const wchar_t* text, int left, int top, int width, int height) const {
+  return Control(L"STATIC", text, SS_LEFT | SS_NOPREFIX, 0, left, top, width, height);
+}
+
+void FitLabel(HWND label) {
+  const auto font = reinterpret_cast<HFONT>(SendMessageW(label, WM_GETFONT, 0, 0));
+  const SIZE size = TextSize(label, font, win::GetText(label));
+  SetWindowPos(label, nullptr, 0, 0, size.cx, size.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  InvalidateRect(label, nullptr, TRUE);
+}
+
+bool ColourPicker::Create(const Placer& in, const Design& design, int picker_id) {
+  in.AutoLabel(design.label, design.label_at.x, design.label_at.y, design.label_right_aligned);
+  // The label names the box for screen readers; the box paints no text.
+  picker_ = in.Control(L"BUTTON", design.label, BS_OWNERDRAW | WS_TABSTOP, 0, design.picker_at.x,
+                       design.picker_at.y, 300, 300, picker_id);
+  sample_ = in.AutoLabel(L"", design.sample_at.x, design.sample_at.y);
+  if (!picker_ || !sample_) return false;
+  SetColour(colour_);
+  return true;
+}
+
+std::wstring ColourPicker::SampleCaption() const { return win::GetText(sample_); }
+
+void ColourPicker::SetColour(document::Colour colour) {
+  colour_ = colour;
+  InvalidateRect(picker_, nullptr, TRUE);
+  win::SetText(sample_, SampleText(row_, colour_));
+  FitLabel(sample_);
+}
+
+bool ColourPicker::Choose(HWND owner) {
+  const std::int32_t chosen = ShowColorDialog(owner);
+  if (chosen == kNoColour) return false;
+  SetColour(static_cast<document::Colour>(chosen));
+  return true;
+}
+
+void ColourPicker::Draw(const DRAWITEMSTRUCT& item) const {
+  RECT box = item.rcItem;
+  DrawEdge(item.hDC, &box, EDGE_SUNKEN, BF_RECT | BF_ADJUST);
+  const COLORREF fill = win::ToColorref(colour_).value_or(GetSysColor(COLOR_BTNFACE));
+  win::OwnedBrush brush(CreateSolidBrush(fill));
+  FillRect(item.hDC, &box, brush.get());
+  if (item.itemState & ODS_FOCUS) {
+    InflateRect(&box, -1, -1);
+    DrawFocusRect(item.hDC, &box);
+  }
+}
+
+}  // namespace creator

@@ -1,0 +1,94 @@
+// What the wizard's two appearance pages are made of: controls placed in
+// design twips, labels that size themselves to their text, and the colour
+// rows (a picker box painted in the row's colour, and a sample label with the
+// colour's text, which is what the menu document gets).
+#pragma once
+
+#include <windows.h>
+
+#include <string>
+
+#include "creator/colour_text.h"
+#include "document/colour.h"
+
+namespace creator {
+
+// Design twips to pixels at the screen's resolution (15 a pixel at 96 dpi).
+int TwipsToPixels(int twips);
+
+// Makes controls inside a frame whose top-left corner is `origin` (pixels of
+// `parent`'s client area), from positions given in twips relative to the
+// frame, as the designs give them.
+class Placer {
+ public:
+  Placer(HWND parent, HFONT font, POINT origin = {0, 0})
+      : parent_(parent), font_(font), origin_(origin) {}
+
+  // A placer for the controls inside a frame at (left, top) twips of this one.
+  Placer Inside(int left, int top) const;
+
+  HWND Control(const wchar_t* class_name, const wchar_t* text, DWORD style, DWORD ex_style,
+               int left, int top, int width, int height, int id = 0) const;
+  // A label as large as its text (it keeps that size on later texts through
+  // FitLabel).
+  HWND AutoLabel(const wchar_t* text, int left, int top, bool right_aligned = false) const;
+  // A label of a fixed size, its text wrapped.
+  HWND Label(const wchar_t* text, int left, int top, int width, int height) const;
+
+  HWND parent() const { return parent_; }
+  HFONT font() const { return font_; }
+
+ private:
+  POINT At(int left, int top) const;
+
+  HWND parent_;
+  HFONT font_;
+  POINT origin_;
+};
+
+// Sizes a label to its text in its font, its left and top edges kept.
+void FitLabel(HWND label);
+
+// One colour row: its label, its picker box (a push button that paints
+// itself in the colour and opens the colour dialog) and its sample label.
+class ColourPicker {
+ public:
+  struct Design {
+    const wchar_t* label;
+    POINT label_at;  // twips, in the frame
+    bool label_right_aligned;
+    POINT picker_at;
+    POINT sample_at;
+  };
+
+  explicit ColourPicker(ColourRow row) : row_(row), colour_(StartColour(row)) {}
+  ColourPicker(const ColourPicker&) = delete;
+  ColourPicker& operator=(const ColourPicker&) = delete;
+
+  // Makes the three controls; the picker gets `picker_id` and a tab stop.
+  bool Create(const Placer& in, const Design& design, int picker_id);
+
+  ColourRow row() const { return row_; }
+  document::Colour colour() const { return colour_; }
+  HWND picker() const { return picker_; }
+  HWND sample() const { return sample_; }
+  // The sample label's caption as it stands: what the wizard captures.
+  std::wstring SampleCaption() const;
+
+  // The picker box's colour, and the sample text that goes with it.
+  void SetColour(document::Colour colour);
+  // Asks the author for a colour (the system colour dialog owned by `owner`).
+  // False, with nothing changed, when the author cancels.
+  bool Choose(HWND owner);
+
+  // WM_DRAWITEM of the picker box.
+  void Draw(const DRAWITEMSTRUCT& item) const;
+
+ private:
+  const ColourRow row_;
+  document::Colour colour_;
+  HWND picker_ = nullptr;
+  HWND sample_ = nullptr;
+};
+
+}  // namespace creator

@@ -1,0 +1,64 @@
+// frmPrev: the preview window, a tool window beside the wizard that shows one
+// creator item box in the item-box colours of page 1 and follows their
+// changes while it is open.
+#pragma once
+
+#include <windows.h>
+
+#include <memory>
+
+#include "creator/colour_text.h"
+#include "document/colour.h"
+#include "itembox/win/xp_container.h"
+#include "win32/magnetic_windows.h"
+#include "win32/window.h"
+
+namespace creator {
+
+class frmPrev : public win::Window {
+ public:
+  // The colours of page 1's four picker boxes.
+  struct Colours {
+    document::Colour upper;   // `BoxUpColorTest`
+    document::Colour back;    // `BoxBackgroundColorTest`
+    document::Colour border;  // `BoxBorderColorTest`
+    document::Colour text;    // `BoxTextColorTest`
+  };
+
+  // Client area and the box in it, in design twips.
+  static constexpr int kClientWidth = 5085;
+  static constexpr int kClientHeight = 2205;
+  static constexpr RECT kBoxTwips = {120, 120, 120 + 4815, 120 + 1935};
+
+  frmPrev() = default;
+  ~frmPrev() override;
+
+  // Opens the window, owned by and centred on `wizard`, registered with
+  // `magnetic` to snap to the wizard, its box in `colours`. When it is open
+  // already it is only brought forward, as it is.
+  bool Show(HWND wizard, win::MagneticWindows& magnetic, const Colours& colours);
+  // `PreviewOpen`.
+  bool IsOpen() const { return open_; }
+
+  // A colour of one of page 1's rows, while the window is open; other rows
+  // do not concern the preview.
+  void SetRowColour(ColourRow row, document::Colour colour);
+
+  // While open: the box, and the background pane beneath it.
+  itembox::XPContainer* Box() const { return box_.get(); }
+  HWND Pane() const { return pane_; }
+
+ protected:
+  LRESULT OnMessage(UINT msg, WPARAM wparam, LPARAM lparam) override;
+
+ private:
+  bool Load(HWND wizard, win::MagneticWindows& magnetic, const Colours& colours);
+  void Unload();
+
+  bool open_ = false;
+  win::MagneticWindows* magnetic_ = nullptr;
+  HWND pane_ = nullptr;
+  std::unique_ptr<itembox::XPContainer> box_;
+};
+
+}  // namespace creator
