@@ -5,6 +5,7 @@
 #pragma once
 
 #include <windows.h>
+#include <commctrl.h>
 
 #include "win32/handles.h"
 
@@ -32,6 +33,8 @@ class ImageButton {
   OwnedIcon normal_;
   OwnedIcon disabled_;
   Align align_ = Align::kLeft;
+  // The button's pictures by state, as version 6 buttons draw them.
+  HIMAGELIST list_ = nullptr;
 };
 
 }  // namespace win

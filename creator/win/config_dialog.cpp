@@ -1,0 +1,71 @@
+#include "creator/win/config_dialog.h"
+
+#include "creator/texts.h"
+#include "creator/win/choosers.h"
+#include "creator/win/root_directory.h"
+
+namespace creator {
+
+namespace {
+
+enum : int { kLabel = 100, kTextBox = 101, kBtnSearch = 102 };
+
+std::wstring TrimBlanks(const std::wstring& text) {
+  const std::size_t first = text.find_first_not_of(L' ');
+  if (first == std::wstring::npos) return {};
+  return text.substr(first, text.find_last_not_of(L' ') - first + 1);
+}
+
+}  // namespace
+
+win::Dialog::Frame Config::Describe() const {
+  // A resizable border without the control box.
+  return {texts::kConfigCaption, WS_POPUP | WS_CAPTION | WS_THICKFRAME, 0, Twips(6930),
+          Twips(1545)};
+}
+
+void Config::OnInit() {
+  AddControl(L"STATIC", texts::kConfigLabel, 0, 0, TwipsRect(240, 240, 6135, 255), kLabel);
+  AddControl(L"EDIT", RootDirectory().c_str(), WS_TABSTOP | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE,
+             TwipsRect(120, 600, 6195, 300), kTextBox);
+  HWND search = AddControl(L"BUTTON", L"", WS_TABSTOP | BS_PUSHBUTTON, 0,
+                           TwipsRect(6435, 585, 330, 330), kBtnSearch);
+  search_picture_.Implement(search, L"FOLDER", L"FOLDER", win::ImageButton::Align::kCentre);
+  AddControl(L"BUTTON", texts::kConfigChange, WS_TABSTOP | BS_DEFPUSHBUTTON, 0,
+             TwipsRect(4440, 1080, 1125, 315), IDOK);
+  AddControl(L"BUTTON", texts::kConfigCancel, WS_TABSTOP | BS_PUSHBUTTON, 0,
+             TwipsRect(5640, 1080, 1125, 315), IDCANCEL);
+  EnableWindow(Item(IDOK), !RootDirectory().empty());
+}
+
+bool Config::OnCommand(int id, int code, HWND) {
+  switch (id) {
+    case kTextBox:
+      // Blanks count: only an empty field has nothing to change to.
+      if (code == EN_CHANGE) EnableWindow(Item(IDOK), GetWindowTextLengthW(Item(kTextBox)) > 0);
+      return true;
+    case kBtnSearch:
+      if (code == BN_CLICKED) {
+        const std::wstring folder = BrowseForFolder(hwnd(), texts::kChooseFolder);
+        if (!folder.empty()) win::SetText(Item(kTextBox), folder);
+      }
+      return true;
+    case IDOK:
+      // Enter reaches here even while "Cambiar" is disabled.
+      if (!IsWindowEnabled(Item(IDOK))) return true;
+      RootDirectory() = TrimBlanks(win::GetText(Item(kTextBox)));
+      Acepte = true;
+      End(IDOK);
+      return true;
+    default:
+      return false;
+  }
+}
+
+bool ShowConfigDialog(HWND owner) {
+  Config dialog;
+  dialog.ShowModal(owner);
+  return dialog.Acepte;
+}
+
+}  // namespace creator

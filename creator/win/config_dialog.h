@@ -1,0 +1,25 @@
+// Config: the root directory dialog. It shows RootDirectory, lets the author
+// type or browse another folder, and "Cambiar" makes the trimmed text the new
+// root directory.
+#pragma once
+
+#include "win32/dialog.h"
+#include "win32/image_button.h"
+
+namespace creator {
+
+class Config : public win::Dialog {
+ public:
+  // True when closed with "Cambiar".
+  bool Acepte = false;
+
+ protected:
+  Frame Describe() const override;
+  void OnInit() override;
+  bool OnCommand(int id, int code, HWND control) override;
+
+ private:
+  win::ImageButton search_picture_;
+};
+
+}  // namespace creator

@@ -1,0 +1,126 @@
+#include "creator/win/init_main.h"
+
+#include <commctrl.h>
+#include <objbase.h>
+
+#include <vector>
+
+#include "creator/root_path.h"
+#include "creator/texts.h"
+#include "creator/version_string.h"
+#include "creator/win/choosers.h"
+#include "creator/win/root_directory.h"
+#include "creator/win/wizard.h"
+#include "win32/handles.h"
+#include "win32/window.h"
+
+namespace creator {
+
+namespace {
+
+// COM for the shell's folder browser, for as long as the creator runs.
+class ComApartment {
+ public:
+  ComApartment() : ok_(SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED))) {}
+  ComApartment(const ComApartment&) = delete;
+  ComApartment& operator=(const ComApartment&) = delete;
+  ~ComApartment() {
+    if (ok_) CoUninitialize();
+  }
+
+ private:
+  bool ok_;
+};
+
+// The wizard and the windows it owns (the preview) are modeless: the
+// keyboard's dialog handling (Tab, Alt+mnemonics) comes from here.
+int RunMessageLoop(HWND wizard) {
+  MSG msg;
+  BOOL got;
+  while ((got = GetMessageW(&msg, nullptr, 0, 0)) != 0) {
+    if (got == -1) return 1;
+    const HWND root = msg.hwnd ? GetAncestor(msg.hwnd, GA_ROOT) : nullptr;
+    if (root && IsWindow(wizard) && (root == wizard || GetWindow(root, GW_OWNER) == wizard) &&
+        IsDialogMessageW(root, &msg)) {
+      continue;
+    }
+    TranslateMessage(&msg);
+    DispatchMessageW(&msg);
+  }
+  return static_cast<int>(msg.wParam);
+}
+
+}  // namespace
+
+std::wstring ExecutablePath() {
+  std::vector<wchar_t> buffer(MAX_PATH);
+  for (;;) {
+    const DWORD length =
+        GetModuleFileNameW(nullptr, buffer.data(), static_cast<DWORD>(buffer.size()));
+    if (length == 0) return {};
+    if (length < buffer.size()) return std::wstring(buffer.data(), length);
+    buffer.resize(buffer.size() * 2);
+  }
+}
+
+std::wstring CreatorFolder() { return FolderOf(ExecutablePath()); }
+
+bool ClassifyDrive(const std::wstring& path) {
+  return DriveAcceptedAsRoot(GetDriveTypeW(DriveRootOf(path).c_str()));
+}
+
+void SetFormIcon(HWND hwnd, const wchar_t* resource) {
+  HWND top = hwnd;
+  for (HWND owner = GetWindow(top, GW_OWNER); owner; owner = GetWindow(owner, GW_OWNER)) {
+    top = owner;
+  }
+  const struct {
+    WPARAM kind;
+    int cx, cy;
+  } sizes[] = {{ICON_BIG, SM_CXICON, SM_CYICON}, {ICON_SMALL, SM_CXSMICON, SM_CYSMICON}};
+  for (const auto& size : sizes) {
+    // Shared: the system keeps the picture for as long as the program runs.
+    HANDLE icon = LoadImageW(win::Instance(), resource, IMAGE_ICON, GetSystemMetrics(size.cx),
+                             GetSystemMetrics(size.cy), LR_SHARED);
+    if (!icon) continue;
+    SendMessageW(top, WM_SETICON, size.kind, reinterpret_cast<LPARAM>(icon));
+    if (top != hwnd) SendMessageW(hwnd, WM_SETICON, size.kind, reinterpret_cast<LPARAM>(icon));
+  }
+}
+
+std::wstring ReadVersionString(const std::wstring& file_path, int key) {
+  DWORD ignored = 0;
+  const DWORD size = GetFileVersionInfoSizeW(file_path.c_str(), &ignored);
+  if (size <= 1) return {};
+  std::string block(size, '\0');
+  if (!GetFileVersionInfoW(file_path.c_str(), 0, size, block.data())) return {};
+  const std::u16string value = FindVersionString(block, key);
+  return std::wstring(value.begin(), value.end());
+}
+
+int InitMain() {
+  // Held until the wizard goes.
+  win::OwnedModule shell(LoadLibraryW(L"shell32.dll"));
+  const std::wstring own_folder = CreatorFolder();
+  const bool own_folder_accepted = ClassifyDrive(own_folder);
+
+  INITCOMMONCONTROLSEX controls = {sizeof(controls), ICC_WIN95_CLASSES | ICC_STANDARD_CLASSES};
+  InitCommonControlsEx(&controls);
+  ComApartment com;
+
+  // Until the author says otherwise, and whatever happens to the question below.
+  RootDirectory() = own_folder;
+
+  Init wizard;
+  if (!wizard.Create()) return 1;
+  SetFormIcon(wizard.hwnd(), L"0");
+  wizard.Show();
+
+  if (!own_folder_accepted) {
+    const std::wstring chosen = BrowseForFolder(wizard.hwnd(), texts::kRootPrompt);
+    if (!chosen.empty()) RootDirectory() = chosen;
+  }
+  return RunMessageLoop(wizard.hwnd());
+}
+
+}  // namespace creator

@@ -1,0 +1,96 @@
+// Init: the creator's wizard. A header band with the page's title, subtitle
+// and the creator's icon, four pages of which one shows at a time, and the
+// buttons that move between them and save.
+#pragma once
+
+#include <windows.h>
+
+#include "creator/doc_config.h"
+#include "creator/win/autorun_page.h"
+#include "creator/win/item_box_page.h"
+#include "creator/win/lists_page.h"
+#include "creator/win/window_page.h"
+#include "creator/win/wizard_host.h"
+#include "creator/wizard_steps.h"
+#include "win32/etched_separator.h"
+#include "win32/handles.h"
+#include "win32/image_button.h"
+#include "win32/magnetic_windows.h"
+#include "win32/window.h"
+
+namespace creator {
+
+// The header band (`blabla`): the title-bar text colour behind the two
+// header labels, which it draws without a background of their own.
+class HeaderBand : public win::Window {
+ public:
+  bool Create(HWND parent);
+
+ protected:
+  LRESULT OnMessage(UINT msg, WPARAM wparam, LPARAM lparam) override;
+};
+
+class Init : public win::Window, public WizardHost {
+ public:
+  // Client pixels: 7425 x 5400 twips.
+  static constexpr int kClientWidth = 495;
+  static constexpr int kClientHeight = 360;
+  // The buttons' control ids.
+  enum : int { kBtnOptions = 201, kBtnSave, kBtnBack, kBtnOK, kBtnSalir };
+
+  Init() = default;
+  ~Init() override;
+
+  // Makes the window, hidden, and runs its load step.
+  bool Create();
+  void Show();
+
+  // WizardHost
+  HWND Window() const override { return hwnd(); }
+  HWND SaveButton() const override { return btn_save_; }
+  void TurnToAutorunPage() override;
+  win::MagneticWindows& Magnetic() override { return oMagneticWnd; }
+
+  // What the first two pages gave when the wizard last left them forward.
+  const tDocConfig& DocConfig() const { return config_; }
+
+  win::MagneticWindows oMagneticWnd;
+
+ protected:
+  LRESULT OnMessage(UINT msg, WPARAM wparam, LPARAM lparam) override;
+
+ private:
+  bool Load();
+  HWND MakeButton(const wchar_t* caption, const ButtonState& place, int id);
+  void OnNext();
+  void OnBack();
+  void OnSave();
+  // Carries a step out: panels, header texts, buttons.
+  void Apply(const WizardState& state);
+  WizardPage& Page(int page);
+
+  HeaderBand blabla_;
+  HWND lbl_info_ = nullptr;
+  HWND lbl_info2_ = nullptr;
+  win::EtchedSeparator lbt2_;
+  win::EtchedSeparator lbt1_;
+  WindowPage page0_;
+  ItemBoxPage page1_;
+  ListsPage page2_;
+  AutorunPage page3_;
+  HWND btn_options_ = nullptr;
+  HWND btn_save_ = nullptr;
+  HWND btn_back_ = nullptr;
+  HWND btn_ok_ = nullptr;
+  HWND btn_salir_ = nullptr;
+  HWND tooltip_ = nullptr;
+  win::ImageButton options_picture_;
+  win::ImageButton save_picture_;
+  win::OwnedFont header_font_;
+  win::OwnedFont subtitle_font_;
+  win::OwnedFont button_font_;
+  WizardState state_;
+  tDocConfig config_;
+};
+
+}  // namespace creator

@@ -1,0 +1,317 @@
+// The creator's frame driven from outside: start-up and the root directory,
+// the wizard's steps with their header texts and buttons, its questions and
+// keyboard, and the root directory dialog.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "creator/texts.h"
+#include "creator/wizard_steps.h"
+#include "driver/driver.h"
+
+// RECT lives in the global namespace, where gtest looks for these.
+static bool operator==(const RECT& a, const RECT& b) {
+  return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
+}
+
+static std::ostream& operator<<(std::ostream& out, const RECT& r) {
+  return out << "(" << r.left << ", " << r.top << ") - (" << r.right << ", " << r.bottom << ")";
+}
+
+namespace {
+
+namespace texts = creator::texts;
+
+constexpr wchar_t kWizardClass[] = L"FablinoWizard";
+constexpr wchar_t kHeaderClass[] = L"FablinoHeader";
+constexpr wchar_t kPageClass[] = L"FablinoPage";
+enum : int { kBtnOptions = 201, kBtnSave, kBtnBack, kBtnOK, kBtnSalir };
+// The Config dialog's text box.
+constexpr int kRootTextBox = 101;
+
+// A button's place and state as the wizard shows it.
+struct Shown {
+  RECT rect;
+  bool visible;
+  bool enabled;
+};
+
+RECT ButtonRect(int left, int width) {
+  return {left, creator::kButtonTop, left + width, creator::kButtonTop + creator::kButtonHeight};
+}
+
+// A running creator, copied into a folder of its own, and its wizard.
+class Creator {
+ public:
+  explicit Creator(const std::wstring& folder) : exe_(folder + L"\\Fablino.exe") {
+    EXPECT_TRUE(CopyFileW(ui::WindowsPath(FABLINO_EXE).c_str(), exe_.c_str(), FALSE));
+  }
+  // Starts it and waits for the wizard to be shown.
+  HWND Start(const std::wstring& started_as = L"") {
+    process_ = ui::Process::Start(started_as.empty() ? exe_ : started_as);
+    wizard_ =
+        ui::WaitForWindow({kWizardClass, texts::kWizardCaption, process_.id(), true}, ui::kWait);
+    return wizard_;
+  }
+  HWND wizard() const { return wizard_; }
+  ui::Process& process() { return process_; }
+
+  ui::Control Button(int id) const {
+    for (const ui::Control& c : ui::ListControls(wizard_)) {
+      if (c.id == id && c.class_name == L"Button" && c.parent == wizard_) return c;
+    }
+    ADD_FAILURE() << "no button " << id;
+    return {};
+  }
+  Shown ButtonShown(int id) const {
+    const ui::Control c = Button(id);
+    return {c.rect, c.visible, c.enabled};
+  }
+  // lblInfo and lblInfo2.
+  std::vector<std::wstring> Header() const {
+    std::vector<std::wstring> texts;
+    HWND band = nullptr;
+    for (const ui::Control& c : ui::ListControls(wizard_)) {
+      if (ui::ClassName(c.hwnd) == kHeaderClass) band = c.hwnd;
+      if (band && c.parent == band && c.class_name == L"Static") texts.push_back(c.text);
+    }
+    return texts;
+  }
+  // The page whose panel shows; -1 when none or more than one do.
+  int ShownPage() const {
+    int page = -1, index = 0, shown = 0;
+    for (const ui::Control& c : ui::ListControls(wizard_)) {
+      if (c.class_name != kPageClass || c.parent != wizard_) continue;
+      if (c.visible) {
+        page = index;
+        ++shown;
+      }
+      ++index;
+    }
+    return shown == 1 ? page : -1;
+  }
+  // Clicks a wizard button and lets the click be handled.
+  void Click(int id) {
+    ui::ClickButton(Button(id).hwnd);
+    Settle();
+  }
+  // Waits until the creator has handled what was posted to it.
+  void Settle() const {
+    DWORD_PTR ignored = 0;
+    SendMessageTimeoutW(wizard_, WM_NULL, 0, 0, SMTO_ABORTIFHUNG, 5000, &ignored);
+  }
+
+  // Opens the Config dialog with "Opciones" and gives it.
+  HWND OpenConfig() {
+    ui::ClickButton(Button(kBtnOptions).hwnd);
+    return ui::WaitForWindow({L"#32770", texts::kConfigCaption, process_.id(), true}, ui::kWait);
+  }
+  // The root directory, as the Config dialog shows it; the dialog is cancelled.
+  std::wstring RootDirectory() {
+    HWND config = OpenConfig();
+    if (!config) return L"<no Config dialog>";
+    const std::wstring root = ui::WindowText(GetDlgItem(config, kRootTextBox));
+    PostMessageW(config, WM_COMMAND, IDCANCEL, 0);
+    EXPECT_TRUE(ui::WaitForWindowGone(config, ui::kWait));
+    return root;
+  }
+
+ private:
+  std::wstring exe_;
+  ui::Process process_;
+  HWND wizard_ = nullptr;
+};
+
+void ExpectPage(Creator& creator, int page, const char* step) {
+  SCOPED_TRACE(step);
+  EXPECT_EQ(creator.ShownPage(), page);
+  EXPECT_EQ(creator.Header(),
+            (std::vector<std::wstring>{texts::kPageTitle[page], texts::kPageSubtitle[page]}));
+}
+
+void ExpectButton(Creator& creator, int id, const Shown& expected, const char* which) {
+  SCOPED_TRACE(which);
+  const Shown shown = creator.ButtonShown(id);
+  EXPECT_EQ(shown.rect, expected.rect);
+  EXPECT_EQ(shown.visible, expected.visible);
+  EXPECT_EQ(shown.enabled, expected.enabled);
+}
+
+// Answers both empty-field questions of page 0 with `answer`, as far as they come.
+void AnswerQuestion(Creator& creator, const wchar_t* caption, const wchar_t* text,
+                    const wchar_t* answer) {
+  const auto box = ui::WaitForMessageBox(creator.process().id(), ui::kWait);
+  ASSERT_TRUE(box) << "no question";
+  EXPECT_EQ(box->caption, caption);
+  EXPECT_EQ(box->text, text);
+  EXPECT_EQ(box->buttons, (std::vector<std::wstring>{L"Yes", L"No"}));
+  ASSERT_TRUE(ui::AnswerMessageBox(*box, answer));
+  ASSERT_TRUE(ui::WaitForWindowGone(box->hwnd, ui::kWait));
+  creator.Settle();
+}
+
+TEST(CreatorFrame, PagesForwardAndBackWithHeadersAndButtons) {
+  ui::ScratchFolder folder(L"creator-frame-pages");
+  Creator creator(folder.path());
+  ASSERT_TRUE(creator.Start());
+  EXPECT_EQ(ui::ClientRect(creator.wizard()), (RECT{0, 0, 495, 360}));
+
+  ExpectPage(creator, 0, "page 0");
+  ExpectButton(creator, kBtnOptions, {{8, 328, 31, 351}, true, true}, "BtnOptions");
+  ExpectButton(creator, kBtnSave, {ButtonRect(128, 83), false, false}, "BtnSave");
+  ExpectButton(creator, kBtnBack, {ButtonRect(248, 75), true, false}, "BtnBack");
+  ExpectButton(creator, kBtnOK, {ButtonRect(324, 75), true, true}, "btnOK");
+  ExpectButton(creator, kBtnSalir, {ButtonRect(416, 75), true, true}, "BtnSalir");
+  EXPECT_EQ(creator.Button(kBtnBack).text, texts::kBack);
+  EXPECT_EQ(creator.Button(kBtnOK).text, texts::kNext);
+  EXPECT_EQ(creator.Button(kBtnSalir).text, texts::kExit);
+
+  // Page 0 is empty: both questions, both answered Yes.
+  ui::ClickButton(creator.Button(kBtnOK).hwnd);
+  AnswerQuestion(creator, texts::kNoTitleCaption, texts::kNoTitleText, L"Yes");
+  AnswerQuestion(creator, texts::kNoWindowTextCaption, texts::kNoWindowTextText, L"Yes");
+  ExpectPage(creator, 1, "page 1");
+  ExpectButton(creator, kBtnBack, {ButtonRect(248, 75), true, true}, "BtnBack on 1");
+  ExpectButton(creator, kBtnSave, {ButtonRect(128, 83), false, false}, "BtnSave on 1");
+
+  creator.Click(kBtnOK);
+  ExpectPage(creator, 2, "page 2");
+  EXPECT_EQ(creator.Button(kBtnSave).text, texts::kSaveConfig);
+  // Empty lists: nothing to save yet.
+  ExpectButton(creator, kBtnSave, {ButtonRect(227, 96), true, false}, "Configuración");
+  ExpectButton(creator, kBtnBack, {ButtonRect(151, 75), true, true}, "BtnBack on 2");
+  ExpectButton(creator, kBtnOK, {ButtonRect(324, 75), true, true}, "btnOK on 2");
+
+  creator.Click(kBtnOK);
+  ExpectPage(creator, 3, "page 3");
+  EXPECT_EQ(creator.Button(kBtnSave).text, texts::kSaveAutorun);
+  // Neither a label nor a program yet.
+  ExpectButton(creator, kBtnSave, {ButtonRect(331, 74), true, false}, "AutoRun");
+  ExpectButton(creator, kBtnBack, {ButtonRect(255, 75), true, true}, "BtnBack on 3");
+  ExpectButton(creator, kBtnOK, {ButtonRect(324, 75), false, false}, "btnOK on 3");
+
+  creator.Click(kBtnBack);
+  ExpectPage(creator, 2, "back to 2");
+  EXPECT_EQ(creator.Button(kBtnSave).text, texts::kSaveConfig);
+  ExpectButton(creator, kBtnSave, {ButtonRect(227, 96), true, false}, "Configuración again");
+  ExpectButton(creator, kBtnBack, {ButtonRect(151, 75), true, true}, "BtnBack back on 2");
+  ExpectButton(creator, kBtnOK, {ButtonRect(324, 75), true, true}, "btnOK back on 2");
+
+  creator.Click(kBtnBack);
+  ExpectPage(creator, 1, "back to 1");
+  ExpectButton(creator, kBtnSave, {ButtonRect(227, 96), false, false}, "BtnSave hidden");
+  ExpectButton(creator, kBtnBack, {ButtonRect(249, 75), true, true}, "BtnBack at 249");
+
+  creator.Click(kBtnBack);
+  ExpectPage(creator, 0, "back to 0");
+  ExpectButton(creator, kBtnBack, {ButtonRect(249, 75), true, false}, "BtnBack disabled");
+
+  // Salir ends the creator at once, without a question.
+  creator.Click(kBtnSalir);
+  EXPECT_TRUE(creator.process().WaitForExit(ui::kWait));
+  EXPECT_FALSE(ui::FindMessageBox(creator.process().id()));
+}
+
+TEST(CreatorFrame, EmptyTitleAnsweredNoKeepsPageZero) {
+  ui::ScratchFolder folder(L"creator-frame-no-title");
+  Creator creator(folder.path());
+  ASSERT_TRUE(creator.Start());
+  ui::ClickButton(creator.Button(kBtnOK).hwnd);
+  AnswerQuestion(creator, texts::kNoTitleCaption, texts::kNoTitleText, L"No");
+  // No second question, and page 0 stays.
+  EXPECT_FALSE(ui::WaitForMessageBox(creator.process().id(), ui::kShortWait));
+  ExpectPage(creator, 0, "after No");
+  ExpectButton(creator, kBtnBack, {ButtonRect(248, 75), true, false}, "BtnBack");
+
+  // The close box ends it too, without a question.
+  ui::PostClose(creator.wizard());
+  EXPECT_TRUE(creator.process().WaitForExit(ui::kWait));
+}
+
+// Alt+N, Alt+A and Alt+S as the keyboard sends them to the control that has
+// the focus: the creator's message loop gives them to the buttons.
+void PressAlt(Creator& creator, wchar_t letter) {
+  HWND focus = creator.Button(kBtnSalir).hwnd;
+  const LPARAM alt_down = 1 | (1 << 29);
+  PostMessageW(focus, WM_SYSCHAR, letter, alt_down);
+  creator.Settle();
+}
+
+TEST(CreatorFrame, MnemonicsWorkFromTheKeyboard) {
+  ui::ScratchFolder folder(L"creator-frame-keys");
+  Creator creator(folder.path());
+  ASSERT_TRUE(creator.Start());
+  PressAlt(creator, L'n');
+  AnswerQuestion(creator, texts::kNoTitleCaption, texts::kNoTitleText, L"Yes");
+  AnswerQuestion(creator, texts::kNoWindowTextCaption, texts::kNoWindowTextText, L"Yes");
+  ExpectPage(creator, 1, "Alt+N");
+  PressAlt(creator, L'a');
+  ExpectPage(creator, 0, "Alt+A");
+  PressAlt(creator, L's');
+  EXPECT_TRUE(creator.process().WaitForExit(ui::kWait));
+}
+
+TEST(CreatorFrame, ConfigDialogChangesTheRootDirectory) {
+  ui::ScratchFolder folder(L"creator-frame-config");
+  Creator creator(folder.path());
+  ASSERT_TRUE(creator.Start());
+  // A creator on a fixed disk asks nothing and takes its own folder.
+  EXPECT_FALSE(ui::WaitForWindow({L"#32770", L"", creator.process().id(), true}, ui::kShortWait));
+  EXPECT_EQ(creator.RootDirectory(), folder.path());
+
+  HWND config = creator.OpenConfig();
+  ASSERT_TRUE(config);
+  HWND text = GetDlgItem(config, kRootTextBox);
+  HWND change = GetDlgItem(config, IDOK);
+  EXPECT_EQ(ui::WindowText(change), texts::kConfigChange);
+  EXPECT_EQ(ui::WindowText(GetDlgItem(config, IDCANCEL)), texts::kConfigCancel);
+  // "Cambiar" only for a text that is not empty; blanks count.
+  SendMessageW(text, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L""));
+  EXPECT_FALSE(IsWindowEnabled(change));
+  SendMessageW(text, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L" "));
+  EXPECT_TRUE(IsWindowEnabled(change));
+  SendMessageW(text, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L"  C:\\Otra carpeta  "));
+  ui::ClickButton(change);
+  ASSERT_TRUE(ui::WaitForWindowGone(config, ui::kWait));
+  EXPECT_EQ(creator.RootDirectory(), L"C:\\Otra carpeta") << "trimmed";
+
+  // "Cancelar" changes nothing.
+  config = creator.OpenConfig();
+  ASSERT_TRUE(config);
+  SendMessageW(GetDlgItem(config, kRootTextBox), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L"D:\\"));
+  ui::ClickButton(GetDlgItem(config, IDCANCEL));
+  ASSERT_TRUE(ui::WaitForWindowGone(config, ui::kWait));
+  EXPECT_EQ(creator.RootDirectory(), L"C:\\Otra carpeta");
+}
+
+TEST(CreatorFrame, OnACdItAsksForTheRootAndCancellingKeepsItsFolder) {
+  // tests/wine-prefix-setup.sh makes S: a CD-ROM drive over the folder "cdrom"
+  // of drive R:, where the test can write.
+  ASSERT_TRUE(ui::FileExists(L"R:\\")) << "drive R: is missing from the Wine prefix";
+  ASSERT_EQ(GetDriveTypeW(L"S:\\"), static_cast<UINT>(DRIVE_CDROM))
+      << "drive S: is not a CD-ROM drive in the Wine prefix";
+  CreateDirectoryW(L"R:\\cdrom", nullptr);
+  Creator creator(L"R:\\cdrom");
+  ASSERT_TRUE(creator.Start(L"S:\\Fablino.exe"));
+
+  // The folder chooser, owned by the wizard, with the start-up prompt.
+  HWND chooser = nullptr;
+  ASSERT_TRUE(ui::WaitUntil(
+      [&] {
+        for (HWND w : ui::FindTopWindows({L"#32770", L"", creator.process().id(), true})) {
+          if (GetWindow(w, GW_OWNER) == creator.wizard()) chooser = w;
+        }
+        return chooser != nullptr;
+      },
+      ui::kWait));
+  EXPECT_TRUE(IsWindowVisible(creator.wizard())) << "the wizard opens first";
+  EXPECT_TRUE(ui::FindControl(chooser, L"Static", texts::kRootPrompt)) << "the prompt";
+  PostMessageW(chooser, WM_COMMAND, IDCANCEL, 0);
+  ASSERT_TRUE(ui::WaitForWindowGone(chooser, ui::kWait));
+  creator.Settle();
+  EXPECT_EQ(creator.RootDirectory(), L"S:\\");
+  DeleteFileW(L"R:\\cdrom\\Fablino.exe");
+}
+
+}  // namespace

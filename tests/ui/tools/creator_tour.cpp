@@ -1,0 +1,141 @@
+// creator-tour.exe: walks a running creator through its four pages and its
+// preview for a script that takes a picture of each: at every stop it writes
+// FOLDER\NAME.ready and waits (bounded) for the script's FOLDER\NAME.done.
+//
+//   creator-tour FOLDER
+//
+// The stops, in order: page-0 (title and text filled in), page-1, preview
+// (the item-box preview open beside the wizard), page-2, page-3. Then the
+// creator is closed. It writes what happened into FOLDER\tour.txt, ending
+// with a line "exit N": inside a Wine desktop it has no console.
+#include <windows.h>
+
+#include <cstdio>
+#include <string>
+
+#include "creator/texts.h"
+#include "driver/driver.h"
+
+namespace {
+
+namespace texts = creator::texts;
+
+constexpr wchar_t kWizardClass[] = L"FablinoWizard";
+constexpr wchar_t kPageClass[] = L"FablinoPage";
+constexpr int kBtnOK = 204;
+constexpr ui::Timeout kStopWait{60000};
+
+FILE* report = nullptr;
+
+void Say(const std::wstring& line) {
+  if (!report) return;
+  std::string utf8(line.size() * 3 + 1, '\0');
+  utf8.resize(WideCharToMultiByte(CP_UTF8, 0, line.c_str(), static_cast<int>(line.size()),
+                                  utf8.data(), static_cast<int>(utf8.size()), nullptr, nullptr));
+  std::fprintf(report, "%s\n", utf8.c_str());
+  std::fflush(report);
+}
+
+void Settle(HWND window) {
+  DWORD_PTR ignored = 0;
+  SendMessageTimeoutW(window, WM_NULL, 0, 0, SMTO_ABORTIFHUNG, 5000, &ignored);
+  Sleep(300);  // painting follows the messages
+}
+
+bool Stop(const std::wstring& folder, const std::wstring& name) {
+  const std::wstring ready = folder + L"\\" + name + L".ready";
+  const std::wstring done = folder + L"\\" + name + L".done";
+  if (!ui::WriteFileBytes(ready, "")) return false;
+  const bool taken = ui::WaitForFile(done, kStopWait);
+  Say(name + (taken ? L": taken" : L": no picture within 60 s"));
+  return taken;
+}
+
+// The first controls of a class inside the page that shows.
+HWND InShownPage(HWND wizard, const wchar_t* class_name, int nth) {
+  HWND page = nullptr;
+  for (const ui::Control& c : ui::ListControls(wizard)) {
+    if (c.class_name == kPageClass && c.visible) page = c.hwnd;
+    if (page && c.class_name == class_name && IsChild(page, c.hwnd) && nth-- == 0) return c.hwnd;
+  }
+  return nullptr;
+}
+
+void Next(HWND wizard, DWORD process) {
+  ui::ClickButton(GetDlgItem(wizard, kBtnOK));
+  Settle(wizard);
+  // An empty field on page 0 is questioned: leave it empty.
+  while (auto box = ui::WaitForMessageBox(process, ui::kShortWait)) {
+    Say(L"question: " + box->caption + L", answered Yes");
+    if (!ui::AnswerMessageBox(*box, L"Yes")) break;
+    ui::WaitForWindowGone(box->hwnd, ui::kWait);
+  }
+  Settle(wizard);
+}
+
+int Tour(const std::wstring& folder) {
+  HWND wizard = ui::WaitForWindow({kWizardClass, L"", 0, true}, ui::Timeout(60000));
+  if (!wizard) {
+    Say(L"no wizard within 60 s");
+    return 1;
+  }
+  const DWORD process = ui::ProcessOf(wizard);
+  Settle(wizard);
+
+  if (HWND title = InShownPage(wizard, L"Edit", 0)) {
+    SendMessageW(title, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L"Menú de Inicio de ejemplo"));
+  }
+  if (HWND text = InShownPage(wizard, L"Edit", 1)) {
+    SendMessageW(text, WM_SETTEXT, 0,
+                 reinterpret_cast<LPARAM>(L"Bienvenido. Elija un programa para instalarlo."));
+  }
+  Settle(wizard);
+  if (!Stop(folder, L"page-0")) return 1;
+
+  Next(wizard, process);
+  if (!Stop(folder, L"page-1")) return 1;
+
+  if (auto button = ui::FindControl(wizard, L"Button", texts::kPreviewButton)) {
+    ui::ClickButton(button->hwnd);
+    if (HWND preview = ui::WaitForWindow({L"", texts::kPreviewCaption, process, true}, ui::kWait)) {
+      Settle(preview);
+      if (!Stop(folder, L"preview")) return 1;
+      ui::PostClose(preview);
+      ui::WaitForWindowGone(preview, ui::kWait);
+    } else {
+      Say(L"the preview did not open");
+      ui::WriteFileBytes(folder + L"\\preview.skipped", "");
+    }
+  } else {
+    Say(L"no preview button on page 1");
+    ui::WriteFileBytes(folder + L"\\preview.skipped", "");
+  }
+
+  Next(wizard, process);
+  if (!Stop(folder, L"page-2")) return 1;
+  Next(wizard, process);
+  if (!Stop(folder, L"page-3")) return 1;
+
+  ui::PostClose(wizard);
+  return ui::WaitForWindowGone(wizard, ui::kWait) ? 0 : 1;
+}
+
+}  // namespace
+
+int wmain(int argc, wchar_t** argv) {
+  if (argc != 2) {
+    std::fprintf(stderr, "usage: creator-tour FOLDER\n");
+    return 2;
+  }
+  const std::wstring folder = argv[1];
+  report = _wfopen((folder + L"\\tour.txt").c_str(), L"w");
+  int code = 1;
+  try {
+    code = Tour(folder);
+  } catch (...) {
+    Say(L"failed");
+  }
+  Say(L"exit " + std::to_wstring(code));
+  if (report) std::fclose(report);
+  return code;
+}
