@@ -1,5 +1,7 @@
 #include "itembox/rules.h"
 
+#include "document/decimal_text.h"
+
 namespace itembox {
 
 bool MaskShown(Variant variant, int laid_out_lines, std::size_t text_length) {
@@ -23,12 +25,12 @@ std::wstring StepFailureMessage(std::wstring_view description, long number,
                                 std::wstring_view routine, int step) {
   std::wstring text(description);
   text += L"\r\n";
-  text += std::to_wstring(number);
+  text += document::DecimalText(number);
   text += L"\r\n";
   text += routine;
   text += L"\r\n";
   text += kStepPrefix;
-  text += std::to_wstring(step);
+  text += document::DecimalText(step);
   return text;
 }
 

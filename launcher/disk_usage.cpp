@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "document/decimal_text.h"
 #include "launcher/texts.h"
 
 namespace launcher {
@@ -18,7 +19,7 @@ struct Unit {
 }  // namespace
 
 std::wstring FormatSize(std::uint64_t bytes, std::wstring_view decimal_separator) {
-  if (bytes < kKilo) return std::to_wstring(bytes) + L" bytes";
+  if (bytes < kKilo) return document::DecimalText(bytes) + L" bytes";
   static constexpr Unit kUnits[] = {
       {kKilo * kKilo * kKilo, L" GB"}, {kKilo * kKilo, L" MB"}, {kKilo, L" KB"}};
   const Unit* unit = &kUnits[2];
@@ -33,9 +34,9 @@ std::wstring FormatSize(std::uint64_t bytes, std::wstring_view decimal_separator
   const std::uint64_t whole = bytes / unit->size;
   const std::uint64_t rest = bytes % unit->size;
   const std::uint64_t hundredths = whole * 100 + (rest * 200 + unit->size) / (2 * unit->size);
-  std::wstring fraction = std::to_wstring(hundredths % 100);
+  std::wstring fraction = document::DecimalText(hundredths % 100);
   if (fraction.size() < 2) fraction.insert(0, 1, L'0');
-  return std::to_wstring(hundredths / 100) + std::wstring(decimal_separator) + fraction +
+  return document::DecimalText(hundredths / 100) + std::wstring(decimal_separator) + fraction +
          unit->name;
 }
 

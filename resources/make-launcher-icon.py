@@ -4,14 +4,17 @@
 The picture: a silver disc with a green start button on its lower right, the
 launcher's two ideas (a medium, and starting things from it). Nine images: 16 x 16
 at 4 and at 8 bits per pixel, then 128, 96, 72, 64, 48, 32 and 16 px at 32 bits
-per pixel. Python 3 standard library only; the generated file is kept in the
-repository, so builds never need this script.
+per pixel. The 32-bit images are stored as PNG, as Windows reads them since Vista:
+a fifth of their size as bitmaps, and the launcher is read from slow media. Python 3
+standard library only; the generated file is kept in the repository, so builds
+never need this script.
 
     python3 resources/make-launcher-icon.py [OUTPUT]
 """
 import math
 import struct
 import sys
+import zlib
 from pathlib import Path
 
 SUPERSAMPLE = 4
@@ -130,10 +133,44 @@ def bitmap_header(size, bits, colours):
     return struct.pack("<IiiHHIIiiII", 40, size, size * 2, 1, bits, 0, 0, 0, 0, colours, 0)
 
 
-def image_32(rows):
+def png_chunk(kind, data):
+    return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data))
+
+
+def paeth(a, b, c):
+    p = a + b - c
+    pa, pb, pc = abs(p - a), abs(p - b), abs(p - c)
+    return a if pa <= pb and pa <= pc else (b if pb <= pc else c)
+
+
+def filtered_rows(rows):
+    """Each row with the PNG filter that leaves the smallest residues, the usual
+    choice of encoders: smooth pictures then compress to a fraction."""
+    previous = bytes(4 * len(rows))
+    out = b""
+    for row in rows:
+        line = bytes(c for pixel in row for c in pixel)
+        left = lambda i: line[i - 4] if i >= 4 else 0
+        up_left = lambda i: previous[i - 4] if i >= 4 else 0
+        candidates = [
+            (0, line),
+            (1, bytes((line[i] - left(i)) & 255 for i in range(len(line)))),
+            (2, bytes((line[i] - previous[i]) & 255 for i in range(len(line)))),
+            (3, bytes((line[i] - (left(i) + previous[i]) // 2) & 255 for i in range(len(line)))),
+            (4, bytes((line[i] - paeth(left(i), previous[i], up_left(i))) & 255
+                      for i in range(len(line)))),
+        ]
+        kind, data = min(candidates, key=lambda c: sum(min(b, 256 - b) for b in c[1]))
+        out += bytes((kind,)) + data
+        previous = line
+    return out
+
+
+def image_png(rows):
     size = len(rows)
-    pixels = b"".join(bytes((b, g, r, a)) for row in reversed(rows) for (r, g, b, a) in row)
-    return bitmap_header(size, 32, 0) + pixels + mask_rows(rows)
+    header = struct.pack(">IIBBBBB", size, size, 8, 6, 0, 0, 0)  # 8-bit RGBA
+    return (b"\x89PNG\r\n\x1a\n" + png_chunk(b"IHDR", header) +
+            png_chunk(b"IDAT", zlib.compress(filtered_rows(rows), 9)) + png_chunk(b"IEND", b""))
 
 
 def image_indexed(rows, bits, palette):
@@ -159,7 +196,7 @@ def main():
     images = [
         (16, 4, image_indexed(small, 4, VGA16)),
         (16, 8, image_indexed(small, 8, palette256())),
-    ] + [(s, 32, image_32(render(s))) for s in (128, 96, 72, 64, 48, 32, 16)]
+    ] + [(s, 32, image_png(render(s))) for s in (128, 96, 72, 64, 48, 32, 16)]
     header = struct.pack("<HHH", 0, 1, len(images))
     offset = len(header) + 16 * len(images)
     entries = b""

@@ -23,6 +23,33 @@ struct GroupIconHeader {
 };
 #pragma pack(pop)
 
+// An icon image is a bitmap (picture and mask, so twice as high) or, at 32
+// bits per pixel, a PNG file.
+struct ImageShape {
+  long width = 0, height = 0;
+  int bits_per_pixel = 0;
+};
+
+ImageShape ShapeOf(const std::string& image) {
+  static const char kPngSignature[] = "\x89PNG\r\n\x1a\n";
+  auto big_endian = [&image](std::size_t at) {
+    unsigned long value = 0;
+    for (std::size_t i = at; i < at + 4; ++i)
+      value = value << 8 | static_cast<unsigned char>(image[i]);
+    return static_cast<long>(value);
+  };
+  if (image.compare(0, 8, kPngSignature) == 0) {
+    // The first chunk is IHDR: width, height, bit depth, colour type.
+    if (image.size() < 26 || image.compare(12, 4, "IHDR") != 0) return {};
+    const int depth = static_cast<unsigned char>(image[24]);
+    const int colour_type = static_cast<unsigned char>(image[25]);
+    return {big_endian(16), big_endian(20), colour_type == 6 ? 4 * depth : 0};
+  }
+  if (image.size() < sizeof(BITMAPINFOHEADER)) return {};
+  const auto* bitmap = reinterpret_cast<const BITMAPINFOHEADER*>(image.data());
+  return {bitmap->biWidth, bitmap->biHeight / 2, bitmap->biBitCount};
+}
+
 class LauncherResources : public testing::Test {
  protected:
   void SetUp() override {
@@ -54,11 +81,10 @@ TEST_F(LauncherResources, IconGroupIconoHoldsTheNineImages) {
   for (int i = 0; i < 9; ++i) {
     SCOPED_TRACE(testing::Message() << "image " << i);
     const std::string image = Resource(MAKEINTRESOURCEW(entries[i].id), RT_ICON);
-    ASSERT_GE(image.size(), sizeof(BITMAPINFOHEADER));
-    const auto* bitmap = reinterpret_cast<const BITMAPINFOHEADER*>(image.data());
-    EXPECT_EQ(bitmap->biWidth, expected[i].first);
-    EXPECT_EQ(bitmap->biHeight, 2 * expected[i].first);  // picture and mask
-    EXPECT_EQ(bitmap->biBitCount, expected[i].second);
+    const ImageShape shape = ShapeOf(image);
+    EXPECT_EQ(shape.width, expected[i].first);
+    EXPECT_EQ(shape.height, expected[i].first);
+    EXPECT_EQ(shape.bits_per_pixel, expected[i].second);
     EXPECT_EQ(entries[i].bit_count, expected[i].second);
     HICON icon = CreateIconFromResourceEx(reinterpret_cast<BYTE*>(const_cast<char*>(image.data())),
                                           static_cast<DWORD>(image.size()), TRUE, 0x00030000,
