@@ -30,6 +30,20 @@ SIZE TextSize(HWND window, HFONT font, const std::wstring& text) {
   return size;
 }
 
+// Wine lets the owner come above the windows it owns (the preview) when a
+// modal dialog of the owner closes; Windows keeps them above it. They go back
+// on top, without taking the activation.
+BOOL CALLBACK RaiseIfOwnedBy(HWND window, LPARAM owner) {
+  if (GetWindow(window, GW_OWNER) == reinterpret_cast<HWND>(owner) && IsWindowVisible(window)) {
+    SetWindowPos(window, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+  }
+  return TRUE;
+}
+
+void RaiseOwnedWindows(HWND owner) {
+  EnumThreadWindows(GetCurrentThreadId(), &RaiseIfOwnedBy, reinterpret_cast<LPARAM>(owner));
+}
+
 }  // namespace
 
 int TwipsToPixels(int twips) { return MulDiv(twips, ScreenDpi(), 1440); }
@@ -39,6 +53,13 @@ POINT Placer::At(int left, int top) const {
 }
 
 Placer Placer::Inside(int left, int top) const { return Placer(parent_, font_, At(left, top)); }
+
+Placer Placer::Frame(const wchar_t* caption, int left, int top, int width, int height) const {
+  // The frame paints only its line and caption. Transparent, it is left out
+  // of the page's clipping, so the page paints the ground inside it.
+  Control(L"BUTTON", caption, BS_GROUPBOX, WS_EX_TRANSPARENT, left, top, width, height);
+  return Inside(left, top);
+}
 
 HWND Placer::Control(const wchar_t* class_name, const wchar_t* text, DWORD style, DWORD ex_style,
                      int left, int top, int width, int height, int id) const {
@@ -89,6 +110,7 @@ void ColourPicker::SetColour(document::Colour colour) {
 
 bool ColourPicker::Choose(HWND owner) {
   const std::int32_t chosen = ShowColorDialog(owner);
+  RaiseOwnedWindows(owner);
   if (chosen == kNoColour) return false;
   SetColour(static_cast<document::Colour>(chosen));
   return true;

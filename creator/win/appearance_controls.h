@@ -26,6 +26,8 @@ class Placer {
 
   // A placer for the controls inside a frame at (left, top) twips of this one.
   Placer Inside(int left, int top) const;
+  // A group frame with `caption`; the placer for the controls inside it.
+  Placer Frame(const wchar_t* caption, int left, int top, int width, int height) const;
 
   HWND Control(const wchar_t* class_name, const wchar_t* text, DWORD style, DWORD ex_style,
                int left, int top, int width, int height, int id = 0) const;

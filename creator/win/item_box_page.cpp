@@ -11,8 +11,7 @@ bool ItemBoxPage::OnCreate() {
 
   // `windBoxColorlbl`, then `frame3` with the four rows and the preview button.
   page.Label(texts::kBoxLook, 120, 120, 6735, 615);
-  page.Control(L"BUTTON", texts::kBoxFrame, BS_GROUPBOX, 0, 120, 960, 6855, 2055);
-  const Placer frame = page.Inside(120, 960);
+  const Placer frame = page.Frame(texts::kBoxFrame, 120, 960, 6855, 2055);
 
   bool made =
       upper_.Create(frame, {texts::kUpperColourLabel, {720, 480}, false, {1920, 450}, {2280, 480}},

@@ -35,8 +35,7 @@ bool WindowPage::OnCreate() {
   const Placer page(hwnd(), font_.get());
 
   // `Frame2`: everything of the page sits in it.
-  page.Control(L"BUTTON", texts::kWindowFrame, BS_GROUPBOX, 0, 120, 240, 6975, 2895);
-  const Placer frame = page.Inside(120, 240);
+  const Placer frame = page.Frame(texts::kWindowFrame, 120, 240, 6975, 2895);
 
   frame.AutoLabel(texts::kTitleLabel, 1080, 413, true);
   title_ = frame.Control(L"EDIT", L"", ES_AUTOHSCROLL | WS_TABSTOP, WS_EX_CLIENTEDGE, 1680, 360,

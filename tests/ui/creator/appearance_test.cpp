@@ -1,0 +1,130 @@
+// The real creator's preview window, driven from outside: it opens once
+// beside the wizard, follows the item-box colours chosen while it is open and
+// leaves the window colours of page 0 alone. The colours are read off the
+// screen.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "creator/texts.h"
+#include "driver/driver.h"
+
+namespace {
+
+namespace texts = creator::texts;
+
+constexpr wchar_t kWizardClass[] = L"FablinoWizard";
+constexpr wchar_t kPageClass[] = L"FablinoPage";
+constexpr wchar_t kBoxClass[] = L"AutorunItemBox";
+enum : int { kBtnBack = 203, kBtnOK = 204 };
+// Page 0: the title, `PictTest` and the window text; page 1: `BoxUpColorTest`
+// and `BtnBoxPreview`.
+enum : int { kTitle = 1001, kWindowBackPicker = 1002, kWindowText = 1003 };
+enum : int { kUpperPicker = 1101, kPreviewButton = 1105 };
+
+// A pixel of `window`'s client area as the screen shows it.
+COLORREF ScreenPixel(HWND window, int x, int y) {
+  POINT at = {x, y};
+  ClientToScreen(window, &at);
+  HDC screen = GetDC(nullptr);
+  const COLORREF colour = GetPixel(screen, at.x, at.y);
+  ReleaseDC(nullptr, screen);
+  return colour;
+}
+
+// Waits until the pixel shows `colour`; the colour it last showed otherwise.
+COLORREF WaitForPixel(HWND window, POINT at, COLORREF colour) {
+  COLORREF seen = CLR_INVALID;
+  ui::WaitUntil(
+      [&] {
+        seen = ScreenPixel(window, at.x, at.y);
+        return seen == colour;
+      },
+      ui::kWait);
+  return seen;
+}
+
+class CreatorPreview : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    const std::wstring exe = folder_ / L"Fablino.exe";
+    ASSERT_TRUE(CopyFileW(ui::WindowsPath(FABLINO_EXE).c_str(), exe.c_str(), FALSE));
+    process_ = ui::Process::Start(exe);
+    wizard_ =
+        ui::WaitForWindow({kWizardClass, texts::kWizardCaption, process_.id(), true}, ui::kWait);
+    ASSERT_TRUE(wizard_);
+    for (const ui::Control& c : ui::ListControls(wizard_)) {
+      if (c.class_name == kPageClass && c.parent == wizard_) pages_.push_back(c.hwnd);
+    }
+    ASSERT_EQ(pages_.size(), 4u);
+  }
+
+  HWND Control(int page, int id) const { return GetDlgItem(pages_[page], id); }
+  HWND WizardButton(int id) const { return GetDlgItem(wizard_, id); }
+  void Settle() const {
+    DWORD_PTR ignored = 0;
+    SendMessageTimeoutW(wizard_, WM_NULL, 0, 0, SMTO_ABORTIFHUNG, 5000, &ignored);
+  }
+  // A picker box clicked, and the colour dialog answered with `colour`.
+  void ChooseColour(HWND picker, COLORREF colour) {
+    ui::ClickButton(picker);
+    HWND dialog = ui::WaitForColourDialog(process_.id(), ui::kWait);
+    ASSERT_TRUE(dialog) << "no colour dialog";
+    ASSERT_TRUE(ui::TypeColour(dialog, colour));
+    ASSERT_TRUE(ui::PressColourOk(dialog, ui::kWait));
+    Settle();
+  }
+  std::vector<HWND> PreviewWindows() const {
+    return ui::FindTopWindows({L"", texts::kPreviewCaption, process_.id(), true});
+  }
+
+  ui::ScratchFolder folder_{L"creator-preview"};
+  ui::Process process_;
+  HWND wizard_ = nullptr;
+  std::vector<HWND> pages_;
+};
+
+TEST_F(CreatorPreview, OpensOnceFollowsTheItemBoxColoursAndNotTheWindowColours) {
+  // Page 0 filled in, so that no question stops the step to page 1.
+  SendMessageW(Control(0, kTitle), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L"Mi CD"));
+  SendMessageW(Control(0, kWindowText), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L"Hola"));
+  ui::ClickButton(WizardButton(kBtnOK));
+  ASSERT_TRUE(ui::WaitUntil([&] { return IsWindowVisible(pages_[1]) != FALSE; }, ui::kWait));
+
+  ui::ClickButton(Control(1, kPreviewButton));
+  HWND preview = ui::WaitForWindow({L"", texts::kPreviewCaption, process_.id(), true}, ui::kWait);
+  ASSERT_TRUE(preview);
+  EXPECT_EQ(GetWindow(preview, GW_OWNER), wizard_);
+  auto box = ui::FindControl(preview, kBoxClass);
+  ASSERT_TRUE(box);
+  EXPECT_TRUE(ui::FindControl(preview, L"SysTabControl32", L"Preview"));
+  EXPECT_TRUE(ui::FindControl(box->hwnd, L"Button", L" Instalar "));
+  EXPECT_TRUE(ui::FindControl(box->hwnd, L"Button", L" KeyGen "));
+
+  // The header's top line has the upper colour, the body the background colour.
+  const POINT header = {200, 1}, body = {4, 100};
+  EXPECT_EQ(WaitForPixel(box->hwnd, header, RGB(0xE0, 0xE0, 0xE0)), RGB(0xE0, 0xE0, 0xE0));
+  EXPECT_EQ(WaitForPixel(box->hwnd, body, RGB(0xFF, 0xFF, 0xFF)), RGB(0xFF, 0xFF, 0xFF));
+
+  ChooseColour(Control(1, kUpperPicker), RGB(0x20, 0x40, 0x60));
+  EXPECT_EQ(WaitForPixel(box->hwnd, header, RGB(0x20, 0x40, 0x60)), RGB(0x20, 0x40, 0x60));
+
+  // "Previsualizar" again: the same window, as it was.
+  ui::ClickButton(Control(1, kPreviewButton));
+  Settle();
+  EXPECT_FALSE(ui::WaitUntil([&] { return PreviewWindows().size() > 1; }, ui::kShortWait));
+  EXPECT_EQ(PreviewWindows(), std::vector<HWND>{preview});
+  EXPECT_EQ(WaitForPixel(box->hwnd, header, RGB(0x20, 0x40, 0x60)), RGB(0x20, 0x40, 0x60));
+
+  // Back on page 0 the window background turns red; the preview stays.
+  ui::ClickButton(WizardButton(kBtnBack));
+  ASSERT_TRUE(ui::WaitUntil([&] { return IsWindowVisible(pages_[0]) != FALSE; }, ui::kWait));
+  ChooseColour(Control(0, kWindowBackPicker), RGB(255, 0, 0));
+  EXPECT_TRUE(ui::FindControl(pages_[0], L"Static", L"FF")) << "no sample label with FF";
+  EXPECT_EQ(ScreenPixel(box->hwnd, header.x, header.y), RGB(0x20, 0x40, 0x60));
+  EXPECT_EQ(ScreenPixel(box->hwnd, body.x, body.y), RGB(0xFF, 0xFF, 0xFF));
+  EXPECT_TRUE(IsWindow(preview));
+}
+
+}  // namespace
