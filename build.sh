@@ -3,6 +3,8 @@
 #
 #   ./build.sh test    install what is missing, build everything, run every test
 #   ./build.sh run     build, lay out the demo medium and start the launcher on it
+#   ./build.sh run creator
+#                      build and start the creator on a scratch root directory
 #   ./build.sh bench   build and run the benchmarks
 #   ./build.sh build   install what is missing and build, nothing else
 #   ./build.sh check R build (not the fuzz targets) and run the tests matching R
@@ -279,7 +281,88 @@ run_in_xvfb() {
   say "the launcher closed"
 }
 
+# ---------------------------------------------------------- the creator ----
+
+CREATOR_ROOT=$BUILD_DIR/creator-root
+CREATOR_DESKTOP=fablino-run,1024x768
+CREATOR_STOPS=(page-0 page-1 preview page-2 page-3)
+
+# With the user's display: the creator on it, until the user closes it.
+run_creator_on_display() {
+  trap 'set_managed_windows N; stop_wine_and_x' EXIT
+  trap 'exit 130' INT TERM
+  start_wine
+  set_managed_windows Y
+  say "starting the creator on $DISPLAY; close its window or press Salir to end it"
+  (cd "$CREATOR_ROOT" && wine Fablino.exe)
+}
+
+# Without one: the creator in a Wine desktop in Xvfb, walked through its four
+# pages and its preview by creator-tour.exe, which stops at each for a
+# screenshot and closes the creator at the end.
+run_creator_in_xvfb() {
+  with_wine
+  say "no display: the creator runs in a Wine desktop in Xvfb ($DISPLAY)"
+  local stops=$BUILD_DIR/creator-tour
+  rm -rf "$stops"
+  mkdir -p "$stops"
+  rm -f "$BUILD_DIR"/creator-*.png
+  (cd "$CREATOR_ROOT" && exec wine explorer /desktop="$CREATOR_DESKTOP" Fablino.exe) \
+    >"$BUILD_DIR/run-creator.log" 2>&1 &
+  wine explorer /desktop="$CREATOR_DESKTOP" "$(winepath -w "$BUILD_DIR/win/tests/ui/creator-tour.exe")" \
+    "$(winepath -w "$stops")" >/dev/null 2>&1 &
+  local stop i
+  for stop in "${CREATOR_STOPS[@]}"; do
+    for i in $(seq 1 900); do
+      [ -f "$stops/$stop.ready" ] || [ -f "$stops/$stop.skipped" ] && break
+      [ -f "$stops/tour.txt" ] && grep -q '^exit ' "$stops/tour.txt" && break
+      sleep 0.1
+    done
+    if [ -f "$stops/$stop.skipped" ]; then
+      say "no screenshot of $stop: the creator could not show it"
+      continue
+    fi
+    if [ ! -f "$stops/$stop.ready" ]; then
+      cat "$stops/tour.txt" >&2 2>/dev/null || true
+      echo "the creator did not reach $stop (see $BUILD_DIR/run-creator.log)" >&2
+      exit 1
+    fi
+    import -window root -crop "${CREATOR_DESKTOP#*,}+0+0" +repage "$BUILD_DIR/creator-$stop.png"
+    touch "$stops/$stop.done"
+    say "screenshot of the creator's $stop: $BUILD_DIR/creator-$stop.png"
+  done
+  for i in $(seq 1 300); do
+    grep -q '^exit ' "$stops/tour.txt" 2>/dev/null && break
+    sleep 0.1
+  done
+  cat "$stops/tour.txt" >&2 2>/dev/null || true
+  grep -q '^exit 0' "$stops/tour.txt" 2>/dev/null || { echo "the creator did not close" >&2; exit 1; }
+  say "the creator closed"
+}
+
+cmd_run_creator() {
+  install_packages "${PACKAGES[@]}" x11-utils
+  build_native
+  build_win
+  say "the creator's root directory: $CREATOR_ROOT (made afresh)"
+  rm -rf "$CREATOR_ROOT"
+  mkdir -p "$CREATOR_ROOT"
+  cp "$BUILD_DIR/win/creator/Fablino.exe" "$CREATOR_ROOT/Fablino.exe"
+  # The launcher beside it, as on a medium: it shows what the creator saves.
+  cp "$BUILD_DIR/win/launcher/autorun.exe" "$CREATOR_ROOT/AutoRun.exe"
+  if display_reachable; then
+    run_creator_on_display
+  else
+    run_creator_in_xvfb
+  fi
+}
+
 cmd_run() {
+  case "${1:-}" in
+    "") ;;
+    creator) cmd_run_creator; return ;;
+    *) echo "usage: $0 run [creator]" >&2; exit 2 ;;
+  esac
   install_packages "${PACKAGES[@]}" x11-utils
   build_native
   build_win
@@ -300,12 +383,12 @@ cmd_run() {
 
 case "${1:-}" in
   test) cmd_test ;;
-  run) cmd_run ;;
+  run) shift; cmd_run "$@" ;;
   bench) cmd_bench ;;
   build) cmd_build ;;
   check) shift; cmd_check "$@" ;;
   *)
-    echo "usage: $0 test|run|bench|build|check REGEX" >&2
+    echo "usage: $0 test|run [creator]|bench|build|check REGEX" >&2
     exit 2
     ;;
 esac
