@@ -127,4 +127,31 @@ TEST_F(CreatorPreview, OpensOnceFollowsTheItemBoxColoursAndNotTheWindowColours) 
   EXPECT_TRUE(IsWindow(preview));
 }
 
+TEST_F(CreatorPreview, DraggedNearTheWizardItLandsOnItsEdge) {
+  SendMessageW(Control(0, kTitle), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L"Mi CD"));
+  SendMessageW(Control(0, kWindowText), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L"Hola"));
+  ui::ClickButton(WizardButton(kBtnOK));
+  ASSERT_TRUE(ui::WaitUntil([&] { return IsWindowVisible(pages_[1]) != FALSE; }, ui::kWait));
+  ui::ClickButton(Control(1, kPreviewButton));
+  HWND preview = ui::WaitForWindow({L"", texts::kPreviewCaption, process_.id(), true}, ui::kWait);
+  ASSERT_TRUE(preview);
+
+  // Grabbed by its caption and let go with its left edge 6 pixels right of
+  // the wizard's right edge.
+  const RECT wizard = ui::RectIn(wizard_, nullptr), start = ui::RectIn(preview, nullptr);
+  const POINT grab = {start.left + 30, start.top + 6};
+  const int shift = wizard.right + 6 - start.left;
+  ui::DragMouse(grab, {grab.x + shift, grab.y + 40});
+  RECT end = {};
+  EXPECT_TRUE(ui::WaitUntil(
+      [&] {
+        end = ui::RectIn(preview, nullptr);
+        return end.left != start.left;
+      },
+      ui::kWait))
+      << "the drag did not move the preview";
+  EXPECT_EQ(end.left, wizard.right);
+  EXPECT_EQ(end.top, start.top + 40);
+}
+
 }  // namespace

@@ -18,6 +18,7 @@
 #include "driver/files.h"
 #include "driver/input.h"
 #include "driver/message_box.h"
+#include "driver/mouse_drag.h"
 #include "driver/process.h"
 #include "driver/remote_controls.h"
 #include "driver/wait.h"
