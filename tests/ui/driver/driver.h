@@ -15,6 +15,7 @@
 #pragma once
 
 #include "driver/colour_dialog.h"
+#include "driver/dialogs.h"
 #include "driver/files.h"
 #include "driver/input.h"
 #include "driver/message_box.h"

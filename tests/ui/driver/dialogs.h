@@ -1,0 +1,43 @@
+// Dialog boxes and simple controls of another process (or of this one, from a
+// thread of its own while a modal dialog runs): finding a dialog by its
+// caption, typing into edit boxes, pressing keys, reading and picking list-box
+// entries.
+#pragma once
+
+#include <windows.h>
+
+#include <string>
+#include <vector>
+
+#include "driver/wait.h"
+
+namespace ui {
+
+// A visible dialog box (class "#32770") of the process with exactly this
+// caption; nullptr when none came within `timeout`.
+HWND WaitForDialog(DWORD process_id, const std::wstring& caption, Timeout timeout);
+// The descendant of `top` with this control id; nullptr when there is none.
+HWND ControlById(HWND top, int id);
+
+// Replaces an edit box's text as typing would: the box tells its parent of
+// the change (EN_CHANGE). Sent, so it has happened on return.
+bool SetEditText(HWND edit, const std::wstring& text);
+// A key pressed and released on `window` (posted, through the program's
+// message loop, so a dialog's keyboard handling sees it).
+void PressKey(HWND window, UINT virtual_key);
+// Checks or clears a check box as a click would (its parent hears BN_CLICKED).
+void SetCheck(HWND check_box, bool checked);
+bool IsChecked(HWND check_box);
+
+// The system's open-file dialog: `path` typed as the file name, then Open
+// (posted). False when the dialog has no file name box.
+bool AnswerFileDialog(HWND dialog, const std::wstring& path);
+
+std::vector<std::wstring> ListBoxEntries(HWND list);
+int ListBoxSelection(HWND list);  // -1 without one
+// Selects an entry as a click does (the parent hears LBN_SELCHANGE), or
+// double-clicks it (LBN_SELCHANGE, then LBN_DBLCLK); posted.
+void ClickListBoxEntry(HWND list, int index);
+void DoubleClickListBoxEntry(HWND list, int index);
+
+}  // namespace ui
