@@ -32,6 +32,29 @@ class ComApartment {
   bool ok_;
 };
 
+// A multi-line text box takes every key, and for Tab asks its parent to move
+// on; its parent is a page, not a dialog, and would not. Tab leaves it here as
+// it leaves every other field (Ctrl+Tab still types a tab).
+bool TabOutOfMultiLineTextBox(HWND root, const MSG& msg) {
+  if (msg.message != WM_KEYDOWN || msg.wParam != VK_TAB || GetKeyState(VK_CONTROL) < 0) {
+    return false;
+  }
+  wchar_t class_name[8] = {};
+  GetClassNameW(msg.hwnd, class_name, 8);
+  if (lstrcmpiW(class_name, L"Edit") != 0 ||
+      !(GetWindowLongW(msg.hwnd, GWL_STYLE) & ES_MULTILINE)) {
+    return false;
+  }
+  HWND next = GetNextDlgTabItem(root, msg.hwnd, GetKeyState(VK_SHIFT) < 0);
+  if (next && next != msg.hwnd) {
+    SetFocus(next);
+    if (SendMessageW(next, WM_GETDLGCODE, 0, 0) & DLGC_HASSETSEL) {
+      SendMessageW(next, EM_SETSEL, 0, -1);
+    }
+  }
+  return true;
+}
+
 // The wizard and the windows it owns (the preview) are modeless: the
 // keyboard's dialog handling (Tab, Alt+mnemonics) comes from here.
 int RunMessageLoop(HWND wizard) {
@@ -41,7 +64,7 @@ int RunMessageLoop(HWND wizard) {
     if (got == -1) return 1;
     const HWND root = msg.hwnd ? GetAncestor(msg.hwnd, GA_ROOT) : nullptr;
     if (root && IsWindow(wizard) && (root == wizard || GetWindow(root, GW_OWNER) == wizard) &&
-        IsDialogMessageW(root, &msg)) {
+        (TabOutOfMultiLineTextBox(root, msg) || IsDialogMessageW(root, &msg))) {
       continue;
     }
     TranslateMessage(&msg);

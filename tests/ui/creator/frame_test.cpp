@@ -3,6 +3,7 @@
 // keyboard, and the root directory dialog.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -250,6 +251,52 @@ TEST(CreatorFrame, MnemonicsWorkFromTheKeyboard) {
   ExpectPage(creator, 0, "Alt+A");
   PressAlt(creator, L's');
   EXPECT_TRUE(creator.process().WaitForExit(ui::kWait));
+}
+
+HWND FocusOf(HWND window) {
+  GUITHREADINFO info = {};
+  info.cbSize = sizeof(info);
+  if (!GetGUIThreadInfo(GetWindowThreadProcessId(window, nullptr), &info)) return nullptr;
+  return info.hwndFocus;
+}
+
+TEST(CreatorFrame, TabWalksTheShownPageAndTheButtons) {
+  ui::ScratchFolder folder(L"creator-frame-tab");
+  Creator creator(folder.path());
+  ASSERT_TRUE(creator.Start());
+  std::vector<HWND> pages;
+  for (const ui::Control& c : ui::ListControls(creator.wizard())) {
+    if (c.class_name == kPageClass) pages.push_back(c.hwnd);
+  }
+  ASSERT_EQ(pages.size(), 4u);
+  const HWND first = FocusOf(creator.wizard());
+  ASSERT_TRUE(IsChild(pages[0], first)) << "the first field of page 0 has the focus";
+
+  // Round and round: every field of page 0 and every usable button, nothing
+  // hidden or disabled, and back to the start.
+  std::vector<HWND> visited;
+  HWND focus = first;
+  for (int step = 0; step < 40; ++step) {
+    PostMessageW(focus, WM_KEYDOWN, VK_TAB, 1);
+    PostMessageW(focus, WM_KEYUP, VK_TAB, 1 | (3u << 30));
+    creator.Settle();
+    focus = FocusOf(creator.wizard());
+    ASSERT_TRUE(focus);
+    if (focus == first) break;
+    visited.push_back(focus);
+  }
+  EXPECT_EQ(focus, first) << "Tab came back to the first field";
+  bool in_page = false;
+  for (HWND w : visited) {
+    EXPECT_TRUE(IsWindowVisible(w) && IsWindowEnabled(w)) << ui::WindowText(w);
+    for (int page = 1; page < 4; ++page) EXPECT_FALSE(IsChild(pages[page], w));
+    in_page = in_page || IsChild(pages[0], w);
+  }
+  EXPECT_TRUE(in_page) << "more than one field of page 0";
+  for (int id : {kBtnOptions, kBtnOK, kBtnSalir}) {
+    EXPECT_NE(std::find(visited.begin(), visited.end(), creator.Button(id).hwnd), visited.end())
+        << "button " << id;
+  }
 }
 
 TEST(CreatorFrame, ConfigDialogChangesTheRootDirectory) {
