@@ -29,6 +29,12 @@ DWORD WriteAll(HANDLE file, const std::string& bytes) {
 }  // namespace
 
 DWORD ReplaceFileAtomically(const std::wstring& path, const std::string& bytes) {
+  // Windows refuses to move a file over a read-only one; Wine replaces it.
+  // Refused here, the two agree and a protected file stays as it is.
+  const DWORD attributes = GetFileAttributesW(path.c_str());
+  if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY)) {
+    return ERROR_ACCESS_DENIED;
+  }
   std::wstring folder = FolderOf(path);
   // GetTempFileName makes the file, so the name is ours alone.
   wchar_t temp[MAX_PATH + 16] = {};

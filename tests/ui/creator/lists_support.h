@@ -83,7 +83,7 @@ class Creator {
     Settle();
     ui::SetEditText(ui::ControlById(wizard_, kWindowTitleBox), title);
     ui::SetEditText(ui::ControlById(wizard_, kWindowTextBox), text);
-    ui::ClickButton(WizardButton(kBtnOK));
+    ui::PressButton(WizardButton(kBtnOK));
     for (int asked = 0; asked < 2; ++asked) {  // the empty-field questions, if any
       Settle();
       if (auto box = ui::FindMessageBox(pid()); box && !box->buttons.empty()) {
@@ -92,7 +92,7 @@ class Creator {
       }
     }
     Settle();
-    ui::ClickButton(WizardButton(kBtnOK));
+    ui::PressButton(WizardButton(kBtnOK));
     Settle();
     page_ = GetParent(ui::ControlById(wizard_, ListsPage::kCatList));
     return page_ && IsWindowVisible(page_) != FALSE;
@@ -129,7 +129,7 @@ class Creator {
   // Presses a page-2 button (or the save button) and lets it act; a modal
   // window it opens stays up.
   void Press(int id) {
-    ui::ClickButton(id == kBtnSave ? WizardButton(kBtnSave) : Control(id));
+    ui::PressButton(id == kBtnSave ? WizardButton(kBtnSave) : Control(id));
     Settle();
   }
   void ClickCategory(int index) {

@@ -14,9 +14,11 @@ LRESULT SendBounded(HWND window, UINT msg, WPARAM wparam, LPARAM lparam) {
   return static_cast<LRESULT>(result);
 }
 
+// Sent without waiting: it is handled before anything sent after it, yet a
+// modal window it opens does not hold up the caller.
 void Notify(HWND control, WORD code) {
-  PostMessageW(GetParent(control), WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(control), code),
-               reinterpret_cast<LPARAM>(control));
+  SendNotifyMessageW(GetParent(control), WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(control), code),
+                     reinterpret_cast<LPARAM>(control));
 }
 
 }  // namespace
@@ -87,6 +89,8 @@ int ListBoxSelection(HWND list) {
   const LRESULT selected = SendBounded(list, LB_GETCURSEL, 0, 0);
   return selected == LB_ERR ? -1 : static_cast<int>(selected);
 }
+
+void PressButton(HWND button) { SendNotifyMessageW(button, BM_CLICK, 0, 0); }
 
 void ClickListBoxEntry(HWND list, int index) {
   SendBounded(list, LB_SETCURSEL, static_cast<WPARAM>(index), 0);

@@ -25,7 +25,8 @@ bool SetEditText(HWND edit, const std::wstring& text);
 // A key pressed and released on `window` (posted, through the program's
 // message loop, so a dialog's keyboard handling sees it).
 void PressKey(HWND window, UINT virtual_key);
-// Checks or clears a check box as a click would (its parent hears BN_CLICKED).
+// Checks or clears a check box as a click would (its parent hears
+// BN_CLICKED, sent without waiting like PressButton).
 void SetCheck(HWND check_box, bool checked);
 bool IsChecked(HWND check_box);
 
@@ -35,8 +36,14 @@ bool AnswerFileDialog(HWND dialog, const std::wstring& path);
 
 std::vector<std::wstring> ListBoxEntries(HWND list);
 int ListBoxSelection(HWND list);  // -1 without one
+// Presses a push button (BM_CLICK) without waiting for it: unlike a posted
+// click, it is handled before any message sent after it (so a WM_NULL sent
+// next returns once the click has been handled, or once a modal window it
+// opened is up).
+void PressButton(HWND button);
 // Selects an entry as a click does (the parent hears LBN_SELCHANGE), or
-// double-clicks it (LBN_SELCHANGE, then LBN_DBLCLK); posted.
+// double-clicks it (LBN_SELCHANGE, then LBN_DBLCLK); sent without waiting,
+// like PressButton.
 void ClickListBoxEntry(HWND list, int index);
 void DoubleClickListBoxEntry(HWND list, int index);
 
