@@ -64,7 +64,6 @@ void ItemForm::MakeControls() {
   // Creation order is the Tab order: down the dialog, each label before its box.
   label(kLabel + 0, texts::kTitleLabel, 270, 240, 560);
   box(kTitle, 840, 225, 3015, 285);
-  AddControl(L"BUTTON", L"", kButtonStyle | BS_ICON, 0, TwipsRect(6405, 202, 330, 330), kOptions);
   label(kLabel + 5, texts::kImageLabel, 120, 720, 710);
   box(kImage, 840, 720, 5415, 285);
   browse(2, texts::kBrowse, 6405, 697);
@@ -100,8 +99,10 @@ void ItemForm::MakeControls() {
              IDOK);
   AddControl(L"BUTTON", input_.cancel_text.c_str(), kButtonStyle, 0,
              TwipsRect(5760, 8640, 1095, 315), IDCANCEL);
+  // "Opciones" last: it changes the root directory, not the item.
+  AddControl(L"BUTTON", L"", kButtonStyle | BS_ICON, 0, TwipsRect(6405, 202, 330, 330), kOptions);
 
-  // Multi-line boxes take no text limit of their own; the others neither.
+  // No box limits the length of its text.
   for (int i = 0; i <= 8; ++i) SendMessageW(Box(i), EM_SETLIMITTEXT, 0, 0);
 
   pictures_[0] = std::make_unique<win::ImageButton>();

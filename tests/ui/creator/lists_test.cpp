@@ -209,6 +209,14 @@ std::wstring Open(HWND form) {
   return open;
 }
 
+// The control with the keyboard focus in the window's thread.
+HWND FocusOf(HWND window) {
+  GUITHREADINFO gui = {};
+  gui.cbSize = sizeof(gui);
+  return GetGUIThreadInfo(GetWindowThreadProcessId(window, nullptr), &gui) ? gui.hwndFocus
+                                                                           : nullptr;
+}
+
 // The colour a text box shows on the screen, right of its text.
 COLORREF BoxColour(HWND box) {
   RedrawWindow(box, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
@@ -231,14 +239,25 @@ TEST(CreatorItemEditor, FieldsOpenAsThePathsAreTypedAndChoosersStripTheRoot) {
   EXPECT_EQ(ui::WindowText(GetDlgItem(form, IDOK)), L"&Agregar");
   EXPECT_EQ(ui::WindowText(GetDlgItem(form, IDCANCEL)), L"&Cancelar");
   // Activation puts the focus on the title.
-  EXPECT_TRUE(ui::WaitUntil(
-      [&] {
-        GUITHREADINFO gui = {};
-        gui.cbSize = sizeof(gui);
-        return GetGUIThreadInfo(GetWindowThreadProcessId(form, nullptr), &gui) &&
-               gui.hwndFocus == FormBox(form, 0);
-      },
-      ui::kShortWait));
+  EXPECT_TRUE(ui::WaitUntil([&] { return FocusOf(form) == FormBox(form, 0); }, ui::kShortWait));
+
+  // Entering a box selects its whole text.
+  ui::SetEditText(FormBox(form, 5), L"img\\a.png");
+  ui::PressKey(FormBox(form, 0), VK_TAB);
+  EXPECT_TRUE(ui::WaitUntil([&] { return FocusOf(form) == FormBox(form, 5); }, ui::kShortWait));
+  DWORD start = 0, end = 0;
+  SendMessageW(FormBox(form, 5), EM_GETSEL, reinterpret_cast<WPARAM>(&start),
+               reinterpret_cast<LPARAM>(&end));
+  EXPECT_EQ(start, 0u);
+  EXPECT_EQ(end, 9u);
+  ui::SetEditText(FormBox(form, 5), L"");
+  // "Opciones" opens the root directory dialog over the editor.
+  ui::ClickButton(GetDlgItem(form, ItemForm::kOptions));
+  HWND config = ui::WaitForDialog(c.pid(), texts::kConfigCaption, ui::kWait);
+  ASSERT_NE(config, nullptr);
+  EXPECT_FALSE(IsWindowEnabled(form));
+  PostMessageW(config, WM_COMMAND, IDCANCEL, 0);
+  ASSERT_TRUE(ui::WaitForWindowGone(config, ui::kWait));
 
   const std::wstring closed = L"title image image... path path...";
   const std::wstring primary =
