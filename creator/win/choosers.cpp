@@ -151,7 +151,10 @@ std::optional<IconChoice> PickIcon(HWND owner, const std::wstring& path) {
   std::vector<wchar_t> buffer(path.begin(), path.end());
   buffer.resize(path.size() + 1 + 256, L'\0');
   int number = 0;
-  if (!pick(owner, buffer.data(), static_cast<UINT>(buffer.size()), &number)) return std::nullopt;
+  // Cancelled gives 0; a dialog that could not open, -1 (as DialogBox does).
+  if (pick(owner, buffer.data(), static_cast<UINT>(buffer.size()), &number) <= 0) {
+    return std::nullopt;
+  }
   return IconChoice{UpToNul(buffer.data()), number};
 }
 

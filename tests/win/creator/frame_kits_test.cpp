@@ -1,10 +1,15 @@
 // The creator's start-up helpers and choosers that need Windows itself: the
-// version strings of a real executable, the drive test, and a file's icon
-// kept on a window.
-#include <gtest/gtest.h>
+// version strings of a real executable, the drive test, a file's icon kept on
+// a window, and the file, folder and icon dialogs answered from a thread.
 #include <windows.h>
+// commctrl.h needs windows.h before it.
+#include <commctrl.h>
+#include <gtest/gtest.h>
 
+#include <atomic>
+#include <functional>
 #include <string>
+#include <thread>
 
 #include "creator/win/choosers.h"
 #include "creator/win/init_main.h"
@@ -86,6 +91,89 @@ TEST(FrameKits, FileIconOfAMissingFileLeavesTheWindowCleared) {
   DrawFileIcon(target.hwnd(), missing, number, 8, 8);
   EXPECT_NE(target.Pixel(24, 24), drawn);
   EXPECT_EQ(missing, L"C:\\no such folder\\none.exe");
+}
+
+// Answers the next dialog box of this process from a thread of its own, while
+// this thread runs the dialog's loop.
+class DialogAnswer {
+ public:
+  explicit DialogAnswer(std::function<void(HWND)> answer)
+      : thread_([this, answer] {
+          HWND box = nullptr;
+          ui::WaitUntil(
+              [&] {
+                const auto boxes =
+                    ui::FindTopWindows({L"#32770", L"", GetCurrentProcessId(), true});
+                box = boxes.empty() ? nullptr : boxes.front();
+                return box != nullptr || returned_;
+              },
+              ui::kWait);
+          if (!box) return;
+          answered_ = true;
+          answer(box);
+        }) {}
+  ~DialogAnswer() { Returned(); }
+  // The call that showed the dialog has returned; whether there was one.
+  bool Returned() {
+    returned_ = true;
+    if (thread_.joinable()) thread_.join();
+    return answered_;
+  }
+
+ private:
+  std::atomic<bool> returned_{false};
+  std::atomic<bool> answered_{false};
+  std::thread thread_;
+};
+
+void Press(HWND box, int id) { PostMessageW(box, WM_COMMAND, id, 0); }
+
+TEST(FrameKits, OpenDialogGivesTheTypedFileOrNothing) {
+  ui::ScratchFolder folder(L"frame-open-dialog");
+  const std::vector<FilterPair> filter = {{L"Programas (.exe)", L"*.exe"},
+                                          {L"Todos los Archivos (*.*)", L"*.*"}};
+  {
+    // A name that does not exist comes back as typed, in the folder shown.
+    DialogAnswer answer([](HWND box) {
+      EXPECT_EQ(ui::WindowText(box), L"Seleccione un archivo");
+      // The file name box of the Explorer-style dialog.
+      SetDlgItemTextW(box, 0x47C, L"nuevo.exe");
+      Press(box, IDOK);
+    });
+    EXPECT_EQ(ShowOpenDialog(nullptr, filter, L"Seleccione un archivo", folder.path()),
+              folder / L"nuevo.exe");
+  }
+  {
+    DialogAnswer answer([](HWND box) { Press(box, IDCANCEL); });
+    EXPECT_EQ(ShowOpenDialog(nullptr, filter, L"Seleccione un archivo", folder.path()), L"");
+  }
+}
+
+TEST(FrameKits, CancelledFolderBrowserGivesNothing) {
+  DialogAnswer answer([](HWND box) { Press(box, IDCANCEL); });
+  EXPECT_EQ(BrowseForFolder(nullptr, L"seleccione la carpeta..."), L"");
+}
+
+TEST(FrameKits, IconDialogGivesTheFileAndIconOrNothing) {
+  INITCOMMONCONTROLSEX controls = {sizeof(controls), ICC_WIN95_CLASSES | ICC_STANDARD_CLASSES};
+  InitCommonControlsEx(&controls);
+  const std::wstring creator = ui::WindowsPath(FABLINO_EXE);
+  {
+    DialogAnswer answer([](HWND box) { Press(box, IDOK); });
+    const std::optional<IconChoice> chosen = PickIcon(nullptr, creator);
+    if (answer.Returned()) {
+      ASSERT_TRUE(chosen);
+      EXPECT_EQ(chosen->path, creator);
+      EXPECT_EQ(chosen->number, 0);
+    } else {
+      // Wine's shell has no icon dialog: one that cannot open chooses nothing.
+      EXPECT_FALSE(chosen);
+    }
+  }
+  {
+    DialogAnswer answer([](HWND box) { Press(box, IDCANCEL); });
+    EXPECT_FALSE(PickIcon(nullptr, creator));
+  }
 }
 
 }  // namespace
