@@ -62,10 +62,9 @@ bool frmPrev::Load(HWND wizard, win::MagneticWindows& magnetic, const Colours& c
   magnetic_ = &magnetic;
   magnetic.AddWindow(hwnd(), wizard);
 
-  const RECT box_place = {
-      TwipsToPixels(kBoxTwips.left), TwipsToPixels(kBoxTwips.top),
-      TwipsToPixels(kBoxTwips.left) + TwipsToPixels(kBoxTwips.right - kBoxTwips.left),
-      TwipsToPixels(kBoxTwips.top) + TwipsToPixels(kBoxTwips.bottom - kBoxTwips.top)};
+  const int box_left = TwipsToPixels(kBoxLeft), box_top = TwipsToPixels(kBoxTop);
+  const RECT box_place = {box_left, box_top, box_left + TwipsToPixels(kBoxWidth),
+                          box_top + TwipsToPixels(kBoxHeight)};
   box_ = itembox::XPContainer::Create(hwnd(), box_place);
   if (!box_) return false;
 

@@ -25,10 +25,12 @@ class frmPrev : public win::Window {
     document::Colour text;    // `BoxTextColorTest`
   };
 
-  // Client area and the box in it, in design twips.
+  // The client area and the box in it, in design twips. The client area,
+  // not the frame, has the design size: with a caption and borders taken off
+  // it the box would lose its buttons at the bottom.
   static constexpr int kClientWidth = 5085;
   static constexpr int kClientHeight = 2205;
-  static constexpr RECT kBoxTwips = {120, 120, 120 + 4815, 120 + 1935};
+  static constexpr int kBoxLeft = 120, kBoxTop = 120, kBoxWidth = 4815, kBoxHeight = 1935;
 
   frmPrev() = default;
   ~frmPrev() override;
