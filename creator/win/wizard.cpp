@@ -295,6 +295,19 @@ LRESULT Init::OnMessage(UINT msg, WPARAM wparam, LPARAM lparam) {
         }
       }
       break;
+    case WM_ACTIVATE:
+      // The wizard is no dialog: it keeps the field that had the focus itself,
+      // for when the author comes back to it (after a message box, say).
+      if (LOWORD(wparam) == WA_INACTIVE) {
+        HWND focus = GetFocus();
+        if (focus && IsChild(hwnd(), focus)) last_focus_ = focus;
+      } else if (!HIWORD(wparam) && last_focus_ && IsWindow(last_focus_) &&
+                 IsChild(hwnd(), last_focus_) && IsWindowVisible(last_focus_) &&
+                 IsWindowEnabled(last_focus_)) {
+        SetFocus(last_focus_);
+        return 0;
+      }
+      break;
     case WM_DESTROY:
       PostQuitMessage(0);
       return 0;

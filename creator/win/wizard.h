@@ -84,6 +84,7 @@ class Init : public win::Window, public WizardHost {
   HWND btn_ok_ = nullptr;
   HWND btn_salir_ = nullptr;
   HWND tooltip_ = nullptr;
+  HWND last_focus_ = nullptr;
   win::ImageButton options_picture_;
   win::ImageButton save_picture_;
   win::OwnedFont header_font_;

@@ -124,6 +124,13 @@ class Creator {
   HWND wizard_ = nullptr;
 };
 
+HWND FocusOf(HWND window) {
+  GUITHREADINFO info = {};
+  info.cbSize = sizeof(info);
+  if (!GetGUIThreadInfo(GetWindowThreadProcessId(window, nullptr), &info)) return nullptr;
+  return info.hwndFocus;
+}
+
 void ExpectPage(Creator& creator, int page, const char* step) {
   SCOPED_TRACE(step);
   EXPECT_EQ(creator.ShownPage(), page);
@@ -224,6 +231,8 @@ TEST(CreatorFrame, EmptyTitleAnsweredNoKeepsPageZero) {
   EXPECT_FALSE(ui::WaitForMessageBox(creator.process().id(), ui::kShortWait));
   ExpectPage(creator, 0, "after No");
   ExpectButton(creator, kBtnBack, {ButtonRect(248, 75), true, false}, "BtnBack");
+  // Back from the question, the button that asked has the focus again.
+  EXPECT_EQ(FocusOf(creator.wizard()), creator.Button(kBtnOK).hwnd);
 
   // The close box ends it too, without a question.
   ui::PostClose(creator.wizard());
@@ -251,13 +260,6 @@ TEST(CreatorFrame, MnemonicsWorkFromTheKeyboard) {
   ExpectPage(creator, 0, "Alt+A");
   PressAlt(creator, L's');
   EXPECT_TRUE(creator.process().WaitForExit(ui::kWait));
-}
-
-HWND FocusOf(HWND window) {
-  GUITHREADINFO info = {};
-  info.cbSize = sizeof(info);
-  if (!GetGUIThreadInfo(GetWindowThreadProcessId(window, nullptr), &info)) return nullptr;
-  return info.hwndFocus;
 }
 
 TEST(CreatorFrame, TabWalksTheShownPageAndTheButtons) {
