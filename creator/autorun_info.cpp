@@ -3,6 +3,7 @@
 #include <climits>
 
 #include "creator/texts.h"
+#include "document/decimal_text.h"
 
 namespace creator {
 
@@ -91,7 +92,7 @@ std::vector<std::wstring> AutorunInfoLines(const AutorunInfo& info, const InfHea
   lines.emplace_back();
   int k = 0;
   for (const InfEntry& entry : info.entries) {
-    const std::wstring item = inf::kItem + std::to_wstring(++k);
+    const std::wstring item = inf::kItem + document::DecimalText(++k);
     lines.push_back(item + L"=" + entry.menu_text);
     lines.push_back(item + inf::kCommand + EntryCommand(entry));
     // Kept from the file's first form, where every folder entry had it.
@@ -131,7 +132,7 @@ std::optional<std::wstring> UnwritableField(const AutorunInfo& info,
                             : !fits(entry.path)    ? texts::kColumnRun
                                                    : nullptr;
     if (column) {
-      return texts::kInfUnwritableEntry + std::to_wstring(k) + texts::kInfUnwritableColumn +
+      return texts::kInfUnwritableEntry + document::DecimalText(k) + texts::kInfUnwritableColumn +
              column + texts::kInfUnwritableColumnClose + texts::kInfUnwritableEnd;
     }
   }
@@ -156,7 +157,7 @@ bool EndsInLowerExe(const std::wstring& path) {
 }
 
 std::wstring IconFieldText(const std::wstring& path, int number) {
-  return path + L"," + std::to_wstring(number);
+  return path + L"," + document::DecimalText(number);
 }
 
 }  // namespace creator

@@ -1,6 +1,7 @@
 #include "creator/lists_view.h"
 
 #include "creator/texts.h"
+#include "document/decimal_text.h"
 
 namespace creator {
 
@@ -14,7 +15,7 @@ void Lists::RefreshCategoryList() {
     view_.CatList.push_back(store_.Peek(slot).Caption);
   }
   view_.cat_selected = -1;
-  view_.Catlbl = texts::kCategoriesCount + std::to_wstring(store_.lLastCategory + 1);
+  view_.Catlbl = texts::kCategoriesCount + document::DecimalText(store_.lLastCategory + 1);
   view_.BtnAddCat = view_.BtnEditCat = view_.BtnDelCat = view_.BtnAddItem = true;
 }
 
@@ -27,7 +28,7 @@ void Lists::RefreshItemList(long slot) {
     view_.ItemList.push_back(category.Item(position)->Title);
   }
   const bool has_items = category.Count() > 0;
-  view_.Itemlbl = has_items ? texts::kItemsCount + std::to_wstring(category.Count())
+  view_.Itemlbl = has_items ? texts::kItemsCount + document::DecimalText(category.Count())
                             : std::wstring(texts::kNoItems);
   view_.BtnAddCat = view_.BtnEditItem = view_.BtnDelItem = has_items;
   if (has_items) view_.item_selected = static_cast<int>(view_.ItemList.size()) - 1;

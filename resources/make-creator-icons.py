@@ -6,7 +6,9 @@ pencil writing on it: a medium being prepared), "CONFI" a gear, "ADD_A" a plus,
 "EDI_A" a pencil, "DEL_A" a cross, "SAV_A" a disk, "FOLDER" a folder. The "_D"
 forms ("ADD_D", "EDI_D", "DEL_D", "SAV_D") are the same pictures greyed and
 faded, for disabled buttons. Button pictures are 16 x 16 and 32 x 32 at 32 bits
-per pixel; the program icon adds 48 x 48 and 16 x 16 at 8 bits per pixel.
+per pixel; the program icon adds 48 x 48 and 16 x 16 at 8 bits per pixel. The
+32-bit images are stored as PNG, as Windows reads them since Vista: under half
+their size as bitmaps, and the creator is read from slow media too.
 Python 3 standard library only; the generated files are kept in the repository,
 so builds never need this script.
 
@@ -15,6 +17,7 @@ so builds never need this script.
 import math
 import struct
 import sys
+import zlib
 from pathlib import Path
 
 SUPERSAMPLE = 4
@@ -238,10 +241,45 @@ def bitmap_header(size, bits, colours):
     return struct.pack("<IiiHHIIiiII", 40, size, size * 2, 1, bits, 0, 0, 0, 0, colours, 0)
 
 
+def png_chunk(kind, data):
+    return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data))
+
+
+def paeth(a, b, c):
+    p = a + b - c
+    pa, pb, pc = abs(p - a), abs(p - b), abs(p - c)
+    return a if pa <= pb and pa <= pc else (b if pb <= pc else c)
+
+
+def filtered_rows(rows):
+    """Each row with the PNG filter that leaves the smallest residues, the usual
+    choice of encoders."""
+    previous = bytes(4 * len(rows))
+    out = b""
+    for row in rows:
+        line = bytes(c for pixel in row for c in pixel)
+        left = lambda i: line[i - 4] if i >= 4 else 0
+        up_left = lambda i: previous[i - 4] if i >= 4 else 0
+        candidates = [
+            (0, line),
+            (1, bytes((line[i] - left(i)) & 255 for i in range(len(line)))),
+            (2, bytes((line[i] - previous[i]) & 255 for i in range(len(line)))),
+            (3, bytes((line[i] - (left(i) + previous[i]) // 2) & 255 for i in range(len(line)))),
+            (4, bytes((line[i] - paeth(left(i), previous[i], up_left(i))) & 255
+                      for i in range(len(line)))),
+        ]
+        kind, data = min(candidates, key=lambda c: sum(min(b, 256 - b) for b in c[1]))
+        out += bytes((kind,)) + data
+        previous = line
+    return out
+
+
 def image_32(rows):
+    """A 32-bit image as PNG (8-bit RGBA)."""
     size = len(rows)
-    pixels = b"".join(bytes((b, g, r, a)) for row in reversed(rows) for (r, g, b, a) in row)
-    return bitmap_header(size, 32, 0) + pixels + mask_rows(rows)
+    header = struct.pack(">IIBBBBB", size, size, 8, 6, 0, 0, 0)
+    return (b"\x89PNG\r\n\x1a\n" + png_chunk(b"IHDR", header) +
+            png_chunk(b"IDAT", zlib.compress(filtered_rows(rows), 9)) + png_chunk(b"IEND", b""))
 
 
 def image_8(rows):

@@ -4,6 +4,7 @@
 
 #include "creator/menu_document.h"
 #include "creator/texts.h"
+#include "document/decimal_text.h"
 #include "win32/atomic_file.h"
 #include "win32/text.h"
 
@@ -41,7 +42,7 @@ bool WriteMenuDocument(const std::wstring& root_directory, const tDocConfig& con
 
   // The new file takes the old one's place only once it is whole.
   if (const DWORD error = win::ReplaceFileAtomically(path, document.bytes)) {
-    const std::wstring caption = texts::kErrorCaption + std::to_wstring(error);
+    const std::wstring caption = texts::kErrorCaption + document::DecimalText(error);
     MessageBoxW(owner, win::ErrorDescription(error).c_str(), caption.c_str(), MB_OK);
     return false;
   }
