@@ -27,7 +27,7 @@ say() { printf '== %s\n' "$*" >&2; }
 PACKAGES=(
   cmake make g++ clang libclang-rt-14-dev googletest
   g++-mingw-w64-i686-posix binutils-mingw-w64-i686
-  wine wine32:i386 xvfb imagemagick ccache
+  wine wine32:i386 fonts-wine xvfb imagemagick ccache
 )
 BENCH_PACKAGES=(libpugixml-dev libtinyxml2-dev valgrind)
 
@@ -203,9 +203,23 @@ cmd_build() {
   build_all
 }
 
+# CMake looks for a library again only when it configures again, and a native
+# build configured before the benchmarks' libraries were installed (by
+# ./build.sh test, which does not install them) has them noted as not found.
+configure_again_if_libraries_appeared() {
+  local cache=$BUILD_DIR/native/CMakeCache.txt
+  [ -f "$cache" ] || return 0
+  if grep -qE '^(pugixml|tinyxml2)_DIR:PATH=.*-NOTFOUND$' "$cache"; then
+    say "configuring native again: pugixml or tinyxml2 was missing when it was configured"
+    cmake "$BUILD_DIR/native" >"$BUILD_DIR/native-configure.log" ||
+      { cat "$BUILD_DIR/native-configure.log" >&2; exit 1; }
+  fi
+}
+
 cmd_bench() {
   install_packages "${PACKAGES[@]}" "${BENCH_PACKAGES[@]}"
-  configure_and_build native
+  configure_again_if_libraries_appeared
+  build_native
   build_win
   with_wine
   BUILD_DIR=$BUILD_DIR "$ROOT/bench/run.sh"

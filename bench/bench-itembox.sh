@@ -17,5 +17,14 @@ out=$BUILD_DIR/bench-itembox.txt
 # shellcheck source=pin-cpu.sh
 source "$(dirname "$0")/pin-cpu.sh"
 # Output through a file: Wine's helpers would hold a pipe open.
-(cd "$(dirname "$exe")" && timeout 600 "${pin[@]}" wine "$exe" >"$out" 2>&1 </dev/null)
+(cd "$(dirname "$exe")" && timeout 600 "${pin[@]}" wine "$exe" >"$out" 2>&1 </dev/null) ||
+  { cat "$out"; echo "bench-itembox: $exe failed or took over 600 s" >&2; exit 1; }
 cat "$out"
+
+# shellcheck source=summary.sh
+source "$(dirname "$0")/summary.sh"
+# The ratios printed after "made filled, then shown": the tab of 40, then of 200.
+filled=($(sed -n 's/^ *\.\.\. made filled, then shown .* x\([0-9.]*\) .*/\1/p' "$out"))
+[ "${#filled[@]}" = 2 ] || { echo "bench-itembox: the benchmark printed no tab times" >&2; exit 1; }
+summarise "item boxes, tab of 40: made filled / plain buttons" "${filled[0]}"
+summarise "item boxes, tab of 200: made filled / plain buttons" "${filled[1]}"

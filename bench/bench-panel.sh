@@ -10,4 +10,14 @@ exe=$BUILD_DIR/win/tests/win/panel/panel_bench.exe
 echo "== scrolling panel (Wine)"
 # shellcheck source=pin-cpu.sh
 source "$(dirname "$0")/pin-cpu.sh"
-"${pin[@]}" wine "$exe" </dev/null 2>&1
+out=$BUILD_DIR/bench-panel.txt
+# Output through a file: Wine's helpers would hold a pipe open.
+"${pin[@]}" wine "$exe" >"$out" 2>&1 </dev/null || { cat "$out"; echo "bench-panel: $exe failed" >&2; exit 1; }
+cat "$out"
+
+# shellcheck source=summary.sh
+source "$(dirname "$0")/summary.sh"
+row() { tr -d '\r' <"$out" | awk -v n="$1" -v c="$2" '$1 == n { print $c }'; }
+[ -n "$(row 400 7)" ] || { echo "bench-panel: the benchmark printed no times" >&2; exit 1; }
+summarise "panel, 400 boxes: wheel step / moving every box" "$(row 400 7)"
+summarise "panel, 400 boxes: refresh / making the boxes" "$(row 400 4)"

@@ -7,9 +7,12 @@
 set -euo pipefail
 BIN=$BUILD_DIR/native/bench/bench_parser
 if [ ! -x "$BIN" ]; then
-  echo "bench-parser: skipped, $BIN was not built (pugixml or tinyxml2 missing)"
-  exit 0
+  echo "bench-parser: $BIN was not built: pugixml or tinyxml2 was not found when the native" \
+    "build was configured (see $BUILD_DIR/native-configure.log)" >&2
+  exit 1
 fi
+# shellcheck source=summary.sh
+source "$(dirname "$0")/summary.sh"
 WORK=$BUILD_DIR/bench-parser
 mkdir -p "$WORK"
 
@@ -30,6 +33,12 @@ for size in 10K:10240 1M:1048576 20M:20971520; do
       -v t="${speed[tinyxml2]}" -v am="${memory[autorun]}" -v tm="${memory[tinyxml2]}" 'BEGIN {
     printf "%-4s speed/tinyxml2 %.2f (target >= 1), speed/pugixml %.2f (target >= 0.5), tree memory/tinyxml2 %.2f (target <= 1)",
       l, a / t, a / p, am / tm }')")
+  summarise "parser $label: speed / tinyxml2" \
+    "$(awk -v a="${speed[autorun]}" -v t="${speed[tinyxml2]}" 'BEGIN { print a / t }')" '>=' 1
+  summarise "parser $label: speed / pugixml" \
+    "$(awk -v a="${speed[autorun]}" -v p="${speed[pugixml]}" 'BEGIN { print a / p }')" '>=' 0.5
+  summarise "parser $label: tree memory / tinyxml2" \
+    "$(awk -v a="${memory[autorun]}" -v t="${memory[tinyxml2]}" 'BEGIN { print a / t }')" '<=' 1
   unset speed memory
 done
 echo

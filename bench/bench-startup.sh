@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
-# What the launcher's start costs: the time from process start until its
-# window is shown with the first tab's boxes, and until it first waits for
-# input with nothing left to do (painted, and whatever it leaves for after the
-# showing done). On the demo medium and on a document of 20 categories of 40
-# items, against a bare Win32 program that only opens one window, all
-# measured in this run under the same Wine, alternating in rounds; the medians
-# and their ratios are printed, with the peak working set of each and the size
-# of each executable.
+# What the programs' start costs: the time from process start until the
+# launcher's window is shown with the first tab's boxes, and until it first
+# waits for input with nothing left to do (painted, and whatever it leaves for
+# after the showing done). On the demo medium and on a document of 20
+# categories of 40 items; and the creator until its wizard is shown. Against a
+# bare Win32 program that only opens one window, all measured in this run
+# under the same Wine, alternating in rounds; the medians and their ratios are
+# printed, with the peak working set of each, and the size of each program
+# beside its budget (they are read from CDs: every 100 KB costs about 30 ms).
 #
 # Needs what ./build.sh bench provides: BUILD_DIR with the Windows build, and
 # WINEPREFIX and DISPLAY ready. ROUNDS and PER_ROUND set the number of runs.
@@ -26,18 +27,26 @@ UITOOL=$WIN/tests/ui/uitool.exe
 BARE=$WIN/tests/ui/bare_window.exe
 MEDIUM=$BUILD_DIR/bench-startup-medium
 BIG=$BUILD_DIR/bench-startup-big
-for f in "$UITOOL" "$BARE" "$WIN/launcher/autorun.exe"; do
+LAUNCHER=$WIN/launcher/autorun.exe
+# The creator is measured once the tree has one: then its program must exist.
+FABLINO=
+if [ -f "$ROOT/creator/win/main.cpp" ]; then FABLINO=$WIN/creator/Fablino.exe; fi
+CREATOR=$BUILD_DIR/bench-startup-creator
+SIZE_BUDGET_KB=400
+for f in "$UITOOL" "$BARE" "$LAUNCHER" $FABLINO; do
   [ -f "$f" ] || { echo "bench-startup: $f is missing; build first" >&2; exit 2; }
 done
+# shellcheck source=summary.sh
+source "$(dirname "$0")/summary.sh"
 
 rm -rf "$MEDIUM"
 "$ROOT/demo/make-medium.sh" "$MEDIUM" >/dev/null
-cp "$WIN/launcher/autorun.exe" "$MEDIUM/AutoRun.exe"
+cp "$LAUNCHER" "$MEDIUM/AutoRun.exe"
 
 # 20 categories of 40 items, written as the creator writes them.
 rm -rf "$BIG"
 mkdir -p "$BIG"
-cp "$WIN/launcher/autorun.exe" "$BIG/AutoRun.exe"
+cp "$LAUNCHER" "$BIG/AutoRun.exe"
 {
   printf '<?xml version="1.0"?>\r\n<AutoRun>\r\n\t<Config>\r\n'
   printf '\t\t<Window Name="Banco" BackColor="8000000F" />\r\n'
@@ -58,10 +67,18 @@ cp "$WIN/launcher/autorun.exe" "$BIG/AutoRun.exe"
   printf '\t</Tabs>\r\n</AutoRun>\r\n'
 } >"$BIG/AutoRun.xml"
 
+# The creator in a folder of its own on a hard disk, which it takes as the
+# root directory without asking.
+rm -rf "$CREATOR"
+if [ -n "$FABLINO" ]; then
+  mkdir -p "$CREATOR"
+  cp "$FABLINO" "$CREATOR/Fablino.exe"
+fi
+
 SAMPLES=$(mktemp -d)
 # shellcheck source=pin-cpu.sh
 source "$(dirname "$0")/pin-cpu.sh"
-trap 'rm -rf "$SAMPLES" "$MEDIUM" "$BIG"; [ -z "$pin_server" ] || taskset -p "$pin_old_mask" "$pin_server" >/dev/null 2>&1 || true' EXIT
+trap 'rm -rf "$SAMPLES" "$MEDIUM" "$BIG" "$CREATOR"; [ -z "$pin_server" ] || taskset -p "$pin_old_mask" "$pin_server" >/dev/null 2>&1 || true' EXIT
 
 measure() {  # name, window class, program
   local out
@@ -78,10 +95,12 @@ median() { sort -g "$1" | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) 
 # One unmeasured start each: the first start of a program reads it from disk.
 measure warm-up BareWindow "$BARE"
 measure warm-up AutorunMainWindow "$MEDIUM/AutoRun.exe"
+if [ -n "$FABLINO" ]; then measure warm-up FablinoWizard "$CREATOR/Fablino.exe"; fi
 for _ in $(seq 1 "$ROUNDS"); do
   measure bare BareWindow "$BARE"
   measure demo AutorunMainWindow "$MEDIUM/AutoRun.exe"
   measure big AutorunMainWindow "$BIG/AutoRun.exe"
+  if [ -n "$FABLINO" ]; then measure creator FablinoWizard "$CREATOR/Fablino.exe"; fi
 done
 
 runs=$((ROUNDS * PER_ROUND))
@@ -99,5 +118,24 @@ report() {  # name, label
 report bare "bare window"
 report demo "launcher, demo medium"
 report big "launcher, 20 categories x 40 items"
-printf 'startup: executable size: launcher %d KB, bare window %d KB\n' \
-  $(($(stat -c %s "$WIN/launcher/autorun.exe") / 1024)) $(($(stat -c %s "$BARE") / 1024))
+if [ -n "$FABLINO" ]; then report creator "creator, until the wizard is shown"; fi
+
+ratio() { awk -v a="$(median "$SAMPLES/$1")" -v b="$bare" 'BEGIN { print a / b }'; }
+summarise "start-up, launcher on the demo medium: shown / bare" "$(ratio demo)" '<=' 1.4
+summarise "start-up, launcher on 20 x 40 items: shown / bare" "$(ratio big)" '<=' 1.4
+if [ -n "$FABLINO" ]; then
+  summarise "start-up, creator until the wizard: shown / bare" "$(ratio creator)" '<=' 2
+fi
+
+size_kb() { awk -v b="$(stat -c %s "$1")" 'BEGIN { printf "%.1f", b / 1024 }'; }
+printf 'startup: executable size: launcher %s KB (budget %d KB)' "$(size_kb "$LAUNCHER")" "$SIZE_BUDGET_KB"
+if [ -n "$FABLINO" ]; then
+  printf ', creator %s KB (budget %d KB)' "$(size_kb "$FABLINO")" "$SIZE_BUDGET_KB"
+fi
+printf ', bare window %s KB\n' "$(size_kb "$BARE")"
+summarise "size, launcher: KB / budget of $SIZE_BUDGET_KB KB" \
+  "$(awk -v k="$(size_kb "$LAUNCHER")" -v b="$SIZE_BUDGET_KB" 'BEGIN { print k / b }')" '<=' 1
+if [ -n "$FABLINO" ]; then
+  summarise "size, creator: KB / budget of $SIZE_BUDGET_KB KB" \
+    "$(awk -v k="$(size_kb "$FABLINO")" -v b="$SIZE_BUDGET_KB" 'BEGIN { print k / b }')" '<=' 1
+fi
