@@ -1,13 +1,263 @@
 #include "creator/win/autorun_page.h"
 
+#include <commctrl.h>
+
+#include "creator/texts.h"
+#include "creator/win/choosers.h"
+#include "creator/win/inf_entry_dialog.h"
+#include "creator/win/inf_writer.h"
+#include "creator/win/root_directory.h"
+#include "win32/dialog.h"
+#include "win32/point_font.h"
+#include "win32/window.h"
+
 namespace creator {
 
-bool AutorunPage::OnCreate() { return true; }
+namespace {
 
-bool AutorunPage::AutorunReady() { return false; }
+// The page has a fixed size in pixels; its design is in twips at 15 a pixel.
+constexpr int Px(int twips) { return twips / 15; }
 
-void AutorunPage::Save() {}
+constexpr int kLabelLength = 32;
 
-void AutorunPage::DisableAdd() {}
+bool ArchiveOnly(const std::wstring& path) {
+  return GetFileAttributesW(path.c_str()) == FILE_ATTRIBUTE_ARCHIVE;
+}
+
+}  // namespace
+
+bool AutorunPage::OnCreate() {
+  font_ = win::PointFont(L"Tahoma", 825, false);
+  const auto add = [this](const wchar_t* cls, const wchar_t* text, DWORD style, DWORD ex_style,
+                          int left, int top, int width, int height, int id) {
+    HWND control = win::CreateControl(cls, text, WS_VISIBLE | style, ex_style, Px(left), Px(top),
+                                      Px(width), Px(height), hwnd(), id);
+    SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font_.get()), FALSE);
+    return control;
+  };
+  const DWORD label = SS_LEFT | SS_NOPREFIX;
+  const DWORD edit = WS_TABSTOP | ES_AUTOHSCROLL;
+  const DWORD button = WS_TABSTOP | BS_PUSHBUTTON;
+
+  add(L"STATIC", texts::kLabelLabel, label, 0, 240, 240, 700, 255, 0);
+  HWND label_field = add(L"EDIT", L"", edit, WS_EX_CLIENTEDGE, 960, 180, 4575, 300, kTextBoxInflbl);
+  SendMessageW(label_field, EM_SETLIMITTEXT, kLabelLength, 0);
+  add(L"STATIC", texts::kRunLabel, label, 0, 240, 713, 700, 255, 0);
+  add(L"EDIT", L"", edit, WS_EX_CLIENTEDGE, 960, 660, 3375, 300, kTextBoxInf);
+  add(L"BUTTON", texts::kBrowse, button, 0, 4440, 645, 330, 330, kBtnExamProgram);
+  add(L"STATIC", texts::kIconLabel, label, 0, 435, 1193, 500, 255, 0);
+  add(L"EDIT", L"", edit, WS_EX_CLIENTEDGE, 960, 1140, 2775, 300, kTextBoxInfIco);
+  add(L"BUTTON", texts::kBrowse, button, 0, 4440, 1125, 330, 330, kBtnExamIcon);
+  add(L"STATIC", texts::kContextMenuLabel, label, 0, 120, 1560, 1800, 255, 0);
+
+  if (!ListView1.Create(hwnd(), kListView1, {Px(120), Px(1800), Px(120 + 6975), Px(1800 + 1215)})) {
+    return false;
+  }
+  SendMessageW(ListView1.hwnd(), WM_SETFONT, reinterpret_cast<WPARAM>(font_.get()), FALSE);
+  ListView1.ColumnAdd(texts::kColumnMenuText, 145);
+  ListView1.ColumnAdd(texts::kColumnRun, 245);
+  ListView1.ColumnAdd(texts::kColumnKind, 55);
+
+  HWND add_button =
+      add(L"BUTTON", texts::kAdd, button | WS_DISABLED, 0, 120, 3090, 1005, 345, kBtnInfAdd);
+  HWND edit_button =
+      add(L"BUTTON", texts::kEdit, button | WS_DISABLED, 0, 1200, 3090, 1005, 345, kBtnInfEdit);
+  HWND delete_button =
+      add(L"BUTTON", texts::kDelete, button | WS_DISABLED, 0, 2280, 3090, 1005, 345, kBtnInfDel);
+  add_picture_.Implement(add_button, L"ADD_A", L"ADD_D", win::ImageButton::Align::kLeft);
+  edit_picture_.Implement(edit_button, L"EDI_A", L"EDI_D", win::ImageButton::Align::kLeft);
+  delete_picture_.Implement(delete_button, L"DEL_A", L"DEL_D", win::ImageButton::Align::kLeft);
+  return true;
+}
+
+bool AutorunPage::AutorunReady() {
+  const bool ready = GetWindowTextLengthW(Control(kTextBoxInf)) > 0 ||
+                     GetWindowTextLengthW(Control(kTextBoxInflbl)) > 0;
+  EnableWindow(Control(kBtnInfAdd), ready);
+  return ready;
+}
+
+void AutorunPage::DisableAdd() { EnableWindow(Control(kBtnInfAdd), FALSE); }
+
+void AutorunPage::FollowReadiness() { EnableWindow(host().SaveButton(), AutorunReady()); }
+
+void AutorunPage::ShowIcon(const std::wstring& path, int number) {
+  icon_path_ = path;
+  icon_number_ = number;
+  // A file without icons of its own lends its program's, whose path the
+  // page then remembers.
+  DrawFileIcon(hwnd(), icon_path_, icon_number_, kIconPlace.x, kIconPlace.y);
+}
+
+void AutorunPage::ForgetIcon() {
+  icon_path_.clear();
+  icon_number_ = 0;
+  ClearFileIcon(hwnd());
+}
+
+void AutorunPage::IconChanged() {
+  FollowReadiness();
+  const std::wstring text = win::GetText(Control(kTextBoxInfIco));
+  if (text.empty()) {
+    ForgetIcon();
+    return;
+  }
+  // What Windows will look for: the icon's file under the root directory.
+  const IconFieldReading reading = ReadIconField(RootDirectory(), text);
+  if (ArchiveOnly(reading.file)) {
+    ShowIcon(reading.file, reading.number.value_or(icon_number_));
+  } else {
+    ForgetIcon();
+  }
+}
+
+void AutorunPage::BrowseProgram() {
+  const std::wstring file = ShowOpenDialog(host().Window(),
+                                           {{texts::kProgramsFilter, texts::kProgramsPattern},
+                                            {texts::kAllFilesFilter, texts::kAllFilesPattern}},
+                                           texts::kChooseFile, RootDirectory());
+  if (file.empty()) return;
+  const std::wstring program = StripRootDirectory(file);
+  win::SetText(Control(kTextBoxInf), program);
+  if (EndsInLowerExe(program)) {
+    win::SetText(Control(kTextBoxInfIco), IconFieldText(program, 0));
+    ShowIcon(file, 0);
+  }
+}
+
+void AutorunPage::ChooseIcon() {
+  std::wstring start = icon_path_;
+  if (start.empty()) {
+    start = ShowOpenDialog(host().Window(), {{texts::kIconsFilter, texts::kIconsPattern}},
+                           texts::kChooseFile, RootDirectory());
+    if (start.empty()) return;
+  }
+  const auto choice = PickIcon(host().Window(), start);
+  if (!choice) return;
+  ShowIcon(choice->path, choice->number);
+  // The field's own rule then looks for the file under the root directory
+  // again: one outside it is not found there, and the picture goes.
+  win::SetText(Control(kTextBoxInfIco),
+               IconFieldText(StripRootDirectory(choice->path), choice->number));
+}
+
+void AutorunPage::ListClick() {
+  const bool selected = ListView1.SelectedRow() >= 0;
+  EnableWindow(Control(kBtnInfEdit), selected);
+  EnableWindow(Control(kBtnInfDel), selected);
+}
+
+void AutorunPage::PutRow(int row, const InfEntry& entry, bool is_new) {
+  ListView1.SetVisible(false);
+  if (is_new) {
+    ListView1.ItemAdd(row, entry.menu_text);
+  } else {
+    ListView1.SetItemText(row, entry.menu_text);
+  }
+  ListView1.SubItemSet(row, 1, entry.path);
+  ListView1.SubItemSet(row, 2, entry.is_file ? texts::kKindFile : texts::kKindFolder);
+  ListView1.SetVisible(true);
+  ListView1.SetItemSelected(row, true);
+  ListClick();
+}
+
+void AutorunPage::AddEntry() {
+  const int row = ListView1.Count();
+  INFMnuItem dialog(
+      {texts::kAddEntryCaption, texts::kEntryOk, texts::kEntryCancel, L"", L"", true});
+  const InfEntryResult result = dialog.Show(host().Window());
+  if (!result.Acepte) return;
+  PutRow(row, {result.menu_text, result.path, result.Kind}, true);
+}
+
+void AutorunPage::EditEntry() {
+  const int row = ListView1.SelectedRow();
+  if (row < 0) return;
+  INFMnuItem dialog({texts::kEditEntryCaption, texts::kEntryModify, texts::kEntryCancel,
+                     ListView1.ItemText(row), ListView1.SubItemText(row, 1),
+                     ListView1.SubItemText(row, 2) == texts::kKindFile});
+  const InfEntryResult result = dialog.Show(host().Window());
+  if (!result.Acepte) return;
+  PutRow(row, {result.menu_text, result.path, result.Kind}, false);
+}
+
+void AutorunPage::DeleteEntry() {
+  const int row = ListView1.SelectedRow();
+  if (row >= 0) ListView1.ItemRemove(row);
+  ListClick();
+}
+
+std::vector<InfEntry> AutorunPage::Entries() const {
+  std::vector<InfEntry> entries;
+  for (int row = 0, count = ListView1.Count(); row < count; ++row) {
+    entries.push_back({ListView1.ItemText(row), ListView1.SubItemText(row, 1),
+                       ListView1.SubItemText(row, 2) == texts::kKindFile});
+  }
+  return entries;
+}
+
+void AutorunPage::Save() {
+  AutorunInfo info;
+  info.program = TrimBlanks(win::GetText(Control(kTextBoxInf)));
+  info.icon = TrimBlanks(win::GetText(Control(kTextBoxInfIco)));
+  info.label = TrimBlanks(win::GetText(Control(kTextBoxInflbl)));
+  info.entries = Entries();
+  if (WriteAutorunInfo(host().Window(), host().SaveButton(), RootDirectory(), info)) Reset();
+}
+
+void AutorunPage::Reset() {
+  ListView1.Clear();
+  ForgetIcon();
+  // Their change handlers leave the add and save buttons disabled.
+  for (int field : {kTextBoxInflbl, kTextBoxInf, kTextBoxInfIco}) {
+    win::SetText(Control(field), L"");
+  }
+  FollowReadiness();
+  EnableWindow(Control(kBtnInfDel), FALSE);
+  EnableWindow(Control(kBtnInfEdit), FALSE);
+}
+
+LRESULT AutorunPage::OnMessage(UINT msg, WPARAM wparam, LPARAM lparam) {
+  switch (msg) {
+    case WM_COMMAND: {
+      const int id = LOWORD(wparam), code = HIWORD(wparam);
+      if (code == EN_CHANGE) {
+        if (id == kTextBoxInfIco) {
+          IconChanged();
+        } else if (id == kTextBoxInflbl || id == kTextBoxInf) {
+          FollowReadiness();
+        }
+        return 0;
+      }
+      if (code != BN_CLICKED) break;
+      switch (id) {
+        case kBtnExamProgram:
+          BrowseProgram();
+          return 0;
+        case kBtnExamIcon:
+          ChooseIcon();
+          return 0;
+        case kBtnInfAdd:
+          AddEntry();
+          return 0;
+        case kBtnInfEdit:
+          EditEntry();
+          return 0;
+        case kBtnInfDel:
+          DeleteEntry();
+          return 0;
+        default:
+          break;
+      }
+      break;
+    }
+    case WM_NOTIFY:
+      if (ListView1.IsClick(lparam)) ListClick();
+      return 0;
+    default:
+      break;
+  }
+  return Default(msg, wparam, lparam);
+}
 
 }  // namespace creator

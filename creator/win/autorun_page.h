@@ -1,12 +1,36 @@
-// AutorunPage: page 3 of the wizard, the autorun information file.
+// AutorunPage: page 3 of the wizard, the autorun information file: the
+// volume label, the program opened at insertion, the drive icon, and the
+// commands of the drive's context menu.
 #pragma once
 
+#include <string>
+#include <vector>
+
+#include "creator/autorun_info.h"
 #include "creator/win/wizard_page.h"
+#include "win32/handles.h"
+#include "win32/image_button.h"
+#include "win32/list_view.h"
 
 namespace creator {
 
 class AutorunPage : public WizardPage {
  public:
+  // Control ids.
+  enum : int {
+    kTextBoxInflbl = 301,
+    kTextBoxInf,
+    kBtnExamProgram,  // btnexamInf(0)
+    kTextBoxInfIco,
+    kBtnExamIcon,  // btnexamInf(1)
+    kListView1,
+    kBtnInfAdd,
+    kBtnInfEdit,
+    kBtnInfDel,
+  };
+  // Where the current icon is drawn, in the page's client pixels.
+  static constexpr POINT kIconPlace = {256, 70};
+
   // `AutorunReady`: a label or a program has been entered. Sets `BtnInfAdd`
   // to the same value.
   bool AutorunReady();
@@ -16,8 +40,38 @@ class AutorunPage : public WizardPage {
   // `BtnInfAdd`.
   void DisableAdd();
 
+  // `CurrentIcon`: the icon the page shows, a full path and an icon number;
+  // an empty path when there is none.
+  const std::wstring& CurrentIconPath() const { return icon_path_; }
+  int CurrentIconNumber() const { return icon_number_; }
+
  protected:
   bool OnCreate() override;
+  LRESULT OnMessage(UINT msg, WPARAM wparam, LPARAM lparam) override;
+
+ private:
+  HWND Control(int id) const { return GetDlgItem(hwnd(), id); }
+  void FollowReadiness();
+  void IconChanged();
+  void ShowIcon(const std::wstring& path, int number);
+  void ForgetIcon();
+  void BrowseProgram();
+  void ChooseIcon();
+  void ListClick();
+  void AddEntry();
+  void EditEntry();
+  void DeleteEntry();
+  void PutRow(int row, const InfEntry& entry, bool is_new);
+  std::vector<InfEntry> Entries() const;
+  void Reset();
+
+  win::OwnedFont font_;
+  win::ListView ListView1;
+  win::ImageButton add_picture_;
+  win::ImageButton edit_picture_;
+  win::ImageButton delete_picture_;
+  std::wstring icon_path_;
+  int icon_number_ = 0;
 };
 
 }  // namespace creator

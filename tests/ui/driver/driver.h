@@ -18,6 +18,7 @@
 #include "driver/dialogs.h"
 #include "driver/files.h"
 #include "driver/input.h"
+#include "driver/list_view_rows.h"
 #include "driver/message_box.h"
 #include "driver/mouse_drag.h"
 #include "driver/process.h"

@@ -1,0 +1,144 @@
+#include "creator/win/inf_entry_dialog.h"
+
+#include <commctrl.h>
+
+#include "creator/texts.h"
+#include "creator/win/choosers.h"
+#include "creator/win/root_directory.h"
+#include "win32/window.h"
+
+namespace creator {
+
+namespace {
+
+constexpr DWORD kEditStyle = WS_TABSTOP | WS_VISIBLE | ES_AUTOHSCROLL;
+
+void AddTip(HWND tooltip, HWND owner, HWND control, const wchar_t* text) {
+  if (!tooltip || !control) return;
+  TOOLINFOW tool = {};
+  tool.cbSize = sizeof(tool);
+  tool.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
+  tool.hwnd = owner;
+  tool.uId = reinterpret_cast<UINT_PTR>(control);
+  tool.lpszText = const_cast<wchar_t*>(text);
+  SendMessageW(tooltip, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
+}
+
+}  // namespace
+
+InfEntryResult INFMnuItem::Show(HWND owner) {
+  result_ = InfEntryResult{};
+  result_.Kind = input_.Kind;
+  if (ShowModal(owner) == -1) result_.Acepte = false;
+  return result_;
+}
+
+win::Dialog::Frame INFMnuItem::Describe() const {
+  // No close box: OK and Cancel are the only ways out.
+  return {input_.caption, kFixedStyle, 0, Twips(5400), Twips(2520)};
+}
+
+void INFMnuItem::OnInit() {
+  const DWORD label = WS_VISIBLE | SS_LEFT | SS_NOPREFIX;
+  AddControl(L"STATIC", texts::kEntryAdvice, label, 0, TwipsRect(120, 120, 5175, 255), 0);
+  AddControl(L"STATIC", texts::kEntryTextLabel, label, 0, TwipsRect(345, 480, 1200, 255), 0);
+  AddControl(L"EDIT", input_.menu_text.c_str(), kEditStyle, WS_EX_CLIENTEDGE,
+             TwipsRect(1560, 480, 3735, 300), kTextBox);
+  AddControl(L"STATIC", texts::kEntryPathLabel, label, 0, TwipsRect(120, 1020, 1425, 255), 0);
+  AddControl(L"EDIT", input_.path.c_str(), kEditStyle, WS_EX_CLIENTEDGE,
+             TwipsRect(1560, 960, 2895, 300), kComandtxt);
+  HWND search_file = AddControl(L"BUTTON", texts::kBrowse, WS_TABSTOP | WS_VISIBLE, 0,
+                                TwipsRect(4560, 945, 330, 330), kBtnSearchf);
+  HWND search_folder = AddControl(L"BUTTON", L"", WS_TABSTOP | WS_VISIBLE, 0,
+                                  TwipsRect(4965, 945, 330, 330), kBtnSearch);
+  AddControl(L"STATIC", texts::kKindLabel, label, 0, TwipsRect(1125, 1500, 400, 255), 0);
+  RECT kind = TwipsRect(1560, 1440, 1215, 315);
+  kind.bottom += Twips(1200);  // room for the open list
+  HWND combo = AddControl(L"COMBOBOX", L"", WS_TABSTOP | WS_VISIBLE | WS_VSCROLL | CBS_DROPDOWNLIST,
+                          0, kind, kCmbKind);
+  SendMessageW(combo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(texts::kKindFile));
+  SendMessageW(combo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(texts::kKindFolder));
+  const RECT line = TwipsRect(120, 1920, 5175, 30);
+  lbt_.Create(hwnd(), line.left, line.top, line.right - line.left, L"");
+  HWND options = AddControl(L"BUTTON", L"", WS_TABSTOP | WS_VISIBLE, 0,
+                            TwipsRect(120, 2055, 330, 330), kBtnOptions);
+  AddControl(L"BUTTON", input_.ok_caption.c_str(), WS_TABSTOP | WS_VISIBLE | BS_DEFPUSHBUTTON, 0,
+             TwipsRect(3000, 2055, 1125, 345), kBtnOK);
+  AddControl(L"BUTTON", input_.cancel_caption.c_str(), WS_TABSTOP | WS_VISIBLE, 0,
+             TwipsRect(4170, 2055, 1125, 345), kBtnCancel);
+
+  HWND tooltip = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_ALWAYSTIP,
+                                 CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, hwnd(),
+                                 nullptr, win::Instance(), nullptr);
+  AddTip(tooltip, hwnd(), search_file, texts::kFindFilesTip);
+  AddTip(tooltip, hwnd(), search_folder, texts::kFindFolderTip);
+  AddTip(tooltip, hwnd(), options, texts::kOptionsTip);
+  folder_picture_.Implement(search_folder, L"FOLDER", L"FOLDER", win::ImageButton::Align::kCentre);
+  options_picture_.Implement(options, L"CONFI", L"CONFI", win::ImageButton::Align::kCentre);
+
+  SetKind(input_.Kind);
+  UpdateOk();
+}
+
+void INFMnuItem::UpdateOk() {
+  // Blanks count as text: the advice about them is only advice.
+  const bool filled =
+      GetWindowTextLengthW(Item(kTextBox)) > 0 && GetWindowTextLengthW(Item(kComandtxt)) > 0;
+  EnableWindow(Item(kBtnOK), filled);
+}
+
+void INFMnuItem::SetKind(bool file) { SendMessageW(Item(kCmbKind), CB_SETCURSEL, file ? 0 : 1, 0); }
+
+void INFMnuItem::BrowseFile() {
+  const std::wstring file =
+      ShowOpenDialog(hwnd(), {{texts::kEntryFilesFilter, texts::kEntryFilesPattern}},
+                     texts::kChooseFile, RootDirectory());
+  if (file.empty()) return;
+  win::SetText(Item(kComandtxt), StripRootDirectory(file));
+  SetKind(true);
+}
+
+void INFMnuItem::BrowseFolder() {
+  const std::wstring folder = BrowseForFolder(hwnd(), L"");
+  if (folder.empty()) return;
+  win::SetText(Item(kComandtxt), StripRootDirectory(folder));
+  SetKind(false);
+}
+
+bool INFMnuItem::OnCommand(int id, int code, HWND) {
+  switch (id) {
+    case kTextBox:
+    case kComandtxt:
+      if (code == EN_CHANGE) UpdateOk();
+      return true;
+    case kBtnSearchf:
+      if (code == BN_CLICKED) BrowseFile();
+      return true;
+    case kBtnSearch:
+      if (code == BN_CLICKED) BrowseFolder();
+      return true;
+    case kBtnOptions:
+      if (code == BN_CLICKED) ShowConfigDialog(hwnd());
+      return true;
+    case kBtnOK: {
+      // Enter reaches here too, also while OK is disabled.
+      if (!IsWindowEnabled(Item(kBtnOK))) return true;
+      result_.Acepte = true;
+      const LRESULT shown = SendMessageW(Item(kCmbKind), CB_GETCURSEL, 0, 0);
+      if (shown == 0) result_.Kind = true;
+      if (shown == 1) result_.Kind = false;
+      result_.menu_text = win::GetText(Item(kTextBox));
+      result_.path = win::GetText(Item(kComandtxt));
+      End(IDOK);
+      return true;
+    }
+    case kBtnCancel:
+      result_.Acepte = false;
+      End(IDCANCEL);
+      return true;
+    default:
+      return false;
+  }
+}
+
+}  // namespace creator

@@ -1,0 +1,98 @@
+#include "creator/win/inf_writer.h"
+
+#include "creator/texts.h"
+#include "creator/win/init_main.h"
+#include "win32/atomic_file.h"
+#include "win32/text.h"
+
+namespace creator {
+
+namespace {
+
+constexpr int kFileDescription = 1;
+constexpr int kFileVersion = 9;
+
+// The steps an error message names.
+enum Step : int { kStepWrite = 2, kStepCheck = 12 };
+
+bool Exists(const std::wstring& path) { return GetShortPathNameW(path.c_str(), nullptr, 0) != 0; }
+
+// Exactly the archive attribute: a read-only, hidden or system file, a
+// folder or a missing file does not count.
+bool ArchiveOnly(const std::wstring& path) {
+  return Exists(path) && GetFileAttributesW(path.c_str()) == FILE_ATTRIBUTE_ARCHIVE;
+}
+
+void ShowError(HWND owner, DWORD error, Step step) {
+  const std::wstring text = win::ErrorDescription(error) + L"\r\n" + std::to_wstring(step);
+  const std::wstring caption = texts::kErrorCaption + std::to_wstring(error);
+  MessageBoxW(owner, text.c_str(), caption.c_str(), MB_OK);
+}
+
+std::wstring FormatWith(int(WINAPI* format)(LCID, DWORD, const SYSTEMTIME*, LPCWSTR, LPWSTR, int),
+                        DWORD flags, const SYSTEMTIME& moment) {
+  wchar_t buffer[128] = {};
+  const int length = format(LOCALE_USER_DEFAULT, flags, &moment, nullptr, buffer, 128);
+  return length > 0 ? std::wstring(buffer) : std::wstring();
+}
+
+}  // namespace
+
+std::wstring GeneralDate(const SYSTEMTIME& moment) {
+  std::wstring text = FormatWith(&GetDateFormatW, DATE_SHORTDATE, moment);
+  if (moment.wHour || moment.wMinute || moment.wSecond) {
+    text += L" " + FormatWith(&GetTimeFormatW, 0, moment);
+  }
+  return text;
+}
+
+bool WriteAutorunInfo(HWND owner, HWND save_button, const std::wstring& root,
+                      const AutorunInfo& info) {
+  // Refused before anything is asked: a "?" in place of a letter would send
+  // Windows to the wrong file.
+  const auto unwritable = UnwritableField(info, [](const std::wstring& text) {
+    std::string bytes;
+    return win::WideToAnsi(text, &bytes);
+  });
+  if (unwritable) {
+    MessageBoxW(owner, unwritable->c_str(), texts::kInfUnwritableCaption,
+                MB_OK | MB_ICONEXCLAMATION);
+    return false;
+  }
+
+  const std::wstring target = AutorunInfoPath(root);
+  if (Exists(target)) {
+    const std::wstring question = texts::kReplaceInfStart + root + texts::kReplaceEnd;
+    if (MessageBoxW(owner, question.c_str(), texts::kReplaceCaption, MB_YESNO | MB_ICONQUESTION) !=
+        IDYES) {
+      return false;
+    }
+  }
+
+  SYSTEMTIME now = {};
+  GetLocalTime(&now);
+  const std::wstring self = ExecutablePath();
+  const InfHeader header = {ReadVersionString(self, kFileDescription),
+                            ReadVersionString(self, kFileVersion), GeneralDate(now)};
+  const bool icon_found = ArchiveOnly(IconFileUnderRoot(root, info.icon));
+  std::string bytes;
+  // The author's texts fit (checked above); only the creator's own header
+  // could lose a letter, and that costs nothing.
+  win::WideToAnsi(AutorunInfoText(info, header, icon_found), &bytes);
+
+  const DWORD error = win::ReplaceFileAtomically(target, bytes);
+  if (error != ERROR_SUCCESS) {
+    ShowError(owner, error, kStepWrite);
+    return false;
+  }
+  EnableWindow(save_button, FALSE);
+  if (!Exists(target)) {
+    ShowError(owner, ERROR_FILE_NOT_FOUND, kStepCheck);
+    return false;
+  }
+  const std::wstring saved = texts::kInfSavedStart + target + L"\"";
+  MessageBoxW(owner, saved.c_str(), texts::kInfSavedCaption, MB_OK | MB_ICONINFORMATION);
+  return true;
+}
+
+}  // namespace creator

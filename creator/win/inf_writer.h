@@ -1,0 +1,26 @@
+// WriteAutorunInfo: "AutoRun.inf" written into the root directory, after the
+// author has agreed to replace one that is there. The file is replaced in
+// one step, so a failed write leaves the previous one as it was.
+#pragma once
+
+#include <windows.h>
+
+#include <string>
+
+#include "creator/autorun_info.h"
+
+namespace creator {
+
+// Asks, writes and reports to the author with message boxes owned by
+// `owner`. Once the file is in place `save_button` is disabled and the
+// success box shown; true then. False when the author declined, a text
+// could not be written in the system's code page (nothing is written) or
+// writing failed (the error box names the step).
+bool WriteAutorunInfo(HWND owner, HWND save_button, const std::wstring& root,
+                      const AutorunInfo& info);
+
+// The moment of writing, in the system's general date format: the short
+// date, and the time unless it is exactly midnight.
+std::wstring GeneralDate(const SYSTEMTIME& moment);
+
+}  // namespace creator

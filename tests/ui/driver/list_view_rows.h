@@ -1,0 +1,36 @@
+// More of another process's list views, folder browsers and pictures: the
+// selected row, a click on a row, the columns' headers and widths, the
+// folder browser that SHBrowseForFolder opens, and the pixels drawn in an
+// area of a window.
+#pragma once
+
+#include <windows.h>
+
+#include <string>
+#include <vector>
+
+#include "driver/wait.h"
+
+namespace ui {
+
+int ListViewSelectedRow(HWND list_view);  // -1 without one
+// A left click in the middle of the row's first cell, as the user makes it;
+// false when the row does not exist.
+bool ClickListViewRow(HWND list_view, int row);
+
+struct ListViewColumn {
+  std::wstring header;
+  int width = 0;
+  bool left_aligned = false;
+};
+std::vector<ListViewColumn> ListViewColumns(HWND list_view);
+
+// The folder browser (a visible dialog box holding a tree) the process shows;
+// nullptr when none came within `timeout`.
+HWND WaitForFolderBrowser(DWORD process_id, Timeout timeout);
+
+// How many pixels of `area` (client pixels of `window`) differ from
+// `background`, as the screen shows them: nothing may cover the area.
+int PixelsUnlike(HWND window, const RECT& area, COLORREF background);
+
+}  // namespace ui
