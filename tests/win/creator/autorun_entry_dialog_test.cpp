@@ -153,5 +153,21 @@ TEST(InfEntryDialog, TheChoosersSetThePathAndTheKind) {
   EXPECT_EQ(result.path, L"fotos\\foto.png");
 }
 
+TEST(InfEntryDialog, OptionsChangeTheRootButNotThePathEntered) {
+  RootDirectory() = L"C:\\antes";
+  const InfEntryResult result = ShowDialog(Edit(L"Uno", L"C:\\antes\\uno.txt", true), [](HWND box) {
+    WhenShown(Titled(texts::kConfigCaption), [](HWND config) {
+      SetWindowTextW(GetDlgItem(config, 101), L"  C:\\despues ");
+      Press(config, IDOK);
+    });
+    SendMessageW(Field(box, INFMnuItem::kBtnOptions), BM_CLICK, 0, 0);
+    EXPECT_EQ(RootDirectory(), L"C:\\despues");
+    EXPECT_EQ(Text(Field(box, INFMnuItem::kComandtxt)), L"C:\\antes\\uno.txt");
+    Press(box, IDOK);
+  });
+  EXPECT_TRUE(result.Acepte);
+  EXPECT_EQ(result.path, L"C:\\antes\\uno.txt");
+}
+
 }  // namespace
 }  // namespace creator
