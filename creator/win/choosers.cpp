@@ -151,8 +151,9 @@ std::optional<IconChoice> PickIcon(HWND owner, const std::wstring& path) {
   std::vector<wchar_t> buffer(path.begin(), path.end());
   buffer.resize(path.size() + 1 + 256, L'\0');
   int number = 0;
-  // Cancelled gives 0; a dialog that could not open, -1 (as DialogBox does).
-  if (pick(owner, buffer.data(), static_cast<UINT>(buffer.size()), &number) <= 0) {
+  // Only 0 is a cancel. Wine's shell has no icon dialog and answers at once
+  // with a non-zero value: the file the author named, with its first icon.
+  if (pick(owner, buffer.data(), static_cast<UINT>(buffer.size()), &number) == 0) {
     return std::nullopt;
   }
   return IconChoice{UpToNul(buffer.data()), number};

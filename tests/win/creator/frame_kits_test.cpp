@@ -1,10 +1,8 @@
 // The creator's start-up helpers and choosers that need Windows itself: the
 // version strings of a real executable, the drive test, a file's icon kept on
 // a window, and the file, folder and icon dialogs answered from a thread.
-#include <windows.h>
-// commctrl.h needs windows.h before it.
-#include <commctrl.h>
 #include <gtest/gtest.h>
+#include <windows.h>
 
 #include <atomic>
 #include <functional>
@@ -155,24 +153,21 @@ TEST(FrameKits, CancelledFolderBrowserGivesNothing) {
 }
 
 TEST(FrameKits, IconDialogGivesTheFileAndIconOrNothing) {
-  INITCOMMONCONTROLSEX controls = {sizeof(controls), ICC_WIN95_CLASSES | ICC_STANDARD_CLASSES};
-  InitCommonControlsEx(&controls);
   const std::wstring creator = ui::WindowsPath(FABLINO_EXE);
   {
     DialogAnswer answer([](HWND box) { Press(box, IDOK); });
     const std::optional<IconChoice> chosen = PickIcon(nullptr, creator);
-    if (answer.Returned()) {
-      ASSERT_TRUE(chosen);
-      EXPECT_EQ(chosen->path, creator);
-      EXPECT_EQ(chosen->number, 0);
-    } else {
-      // Wine's shell has no icon dialog: one that cannot open chooses nothing.
-      EXPECT_FALSE(chosen);
-    }
+    answer.Returned();
+    // Windows shows its dialog, and OK takes the first icon; Wine's shell
+    // answers at once with the same.
+    ASSERT_TRUE(chosen);
+    EXPECT_EQ(chosen->path, creator);
+    EXPECT_EQ(chosen->number, 0);
   }
   {
     DialogAnswer answer([](HWND box) { Press(box, IDCANCEL); });
-    EXPECT_FALSE(PickIcon(nullptr, creator));
+    const std::optional<IconChoice> chosen = PickIcon(nullptr, creator);
+    if (answer.Returned()) EXPECT_FALSE(chosen) << "cancelled";
   }
 }
 
