@@ -4,6 +4,7 @@
 
 #include "creator/texts.h"
 #include "creator/win/choosers.h"
+#include "creator/win/field_label.h"
 #include "creator/win/inf_entry_dialog.h"
 #include "creator/win/inf_writer.h"
 #include "creator/win/root_directory.h"
@@ -36,16 +37,22 @@ bool AutorunPage::OnCreate() {
     return control;
   };
   const DWORD label = SS_LEFT | SS_NOPREFIX;
+  // The field labels end just before their fields, as designed, whatever
+  // the font makes of their width.
+  const DWORD field_label = SS_RIGHT | SS_NOPREFIX;
   const DWORD edit = WS_TABSTOP | ES_AUTOHSCROLL;
   const DWORD button = WS_TABSTOP | BS_PUSHBUTTON;
 
-  add(L"STATIC", texts::kLabelLabel, label, 0, 240, 240, 700, 255, 0);
+  FitFieldLabel(add(L"STATIC", texts::kLabelLabel, field_label, 0, 240, 240, 700, 255, 0),
+                Px(960) - 3);
   HWND label_field = add(L"EDIT", L"", edit, WS_EX_CLIENTEDGE, 960, 180, 4575, 300, kTextBoxInflbl);
   SendMessageW(label_field, EM_SETLIMITTEXT, kLabelLength, 0);
-  add(L"STATIC", texts::kRunLabel, label, 0, 240, 713, 700, 255, 0);
+  FitFieldLabel(add(L"STATIC", texts::kRunLabel, field_label, 0, 240, 713, 700, 255, 0),
+                Px(960) - 3);
   add(L"EDIT", L"", edit, WS_EX_CLIENTEDGE, 960, 660, 3375, 300, kTextBoxInf);
   add(L"BUTTON", texts::kBrowse, button, 0, 4440, 645, 330, 330, kBtnExamProgram);
-  add(L"STATIC", texts::kIconLabel, label, 0, 435, 1193, 500, 255, 0);
+  FitFieldLabel(add(L"STATIC", texts::kIconLabel, field_label, 0, 435, 1193, 500, 255, 0),
+                Px(960) - 3);
   add(L"EDIT", L"", edit, WS_EX_CLIENTEDGE, 960, 1140, 2775, 300, kTextBoxInfIco);
   add(L"BUTTON", texts::kBrowse, button, 0, 4440, 1125, 330, 330, kBtnExamIcon);
   add(L"STATIC", texts::kContextMenuLabel, label, 0, 120, 1560, 1800, 255, 0);

@@ -4,6 +4,7 @@
 
 #include "creator/texts.h"
 #include "creator/win/choosers.h"
+#include "creator/win/field_label.h"
 #include "creator/win/root_directory.h"
 #include "win32/window.h"
 
@@ -40,18 +41,28 @@ win::Dialog::Frame INFMnuItem::Describe() const {
 
 void INFMnuItem::OnInit() {
   const DWORD label = WS_VISIBLE | SS_LEFT | SS_NOPREFIX;
+  // The field labels end just before their fields, as designed, whatever
+  // the font makes of their width.
+  const DWORD field_label = WS_VISIBLE | SS_RIGHT | SS_NOPREFIX;
   AddControl(L"STATIC", texts::kEntryAdvice, label, 0, TwipsRect(120, 120, 5175, 255), 0);
-  AddControl(L"STATIC", texts::kEntryTextLabel, label, 0, TwipsRect(345, 480, 1200, 255), 0);
+  const int fields_left = Twips(1560) - 3;
+  FitFieldLabel(AddControl(L"STATIC", texts::kEntryTextLabel, field_label, 0,
+                           TwipsRect(345, 480, 1200, 255), 0),
+                fields_left);
   AddControl(L"EDIT", input_.menu_text.c_str(), kEditStyle, WS_EX_CLIENTEDGE,
              TwipsRect(1560, 480, 3735, 300), kTextBox);
-  AddControl(L"STATIC", texts::kEntryPathLabel, label, 0, TwipsRect(120, 1020, 1425, 255), 0);
+  FitFieldLabel(AddControl(L"STATIC", texts::kEntryPathLabel, field_label, 0,
+                           TwipsRect(120, 1020, 1425, 255), 0),
+                fields_left);
   AddControl(L"EDIT", input_.path.c_str(), kEditStyle, WS_EX_CLIENTEDGE,
              TwipsRect(1560, 960, 2895, 300), kComandtxt);
   HWND search_file = AddControl(L"BUTTON", texts::kBrowse, WS_TABSTOP | WS_VISIBLE, 0,
                                 TwipsRect(4560, 945, 330, 330), kBtnSearchf);
   HWND search_folder = AddControl(L"BUTTON", L"", WS_TABSTOP | WS_VISIBLE, 0,
                                   TwipsRect(4965, 945, 330, 330), kBtnSearch);
-  AddControl(L"STATIC", texts::kKindLabel, label, 0, TwipsRect(1125, 1500, 400, 255), 0);
+  FitFieldLabel(
+      AddControl(L"STATIC", texts::kKindLabel, field_label, 0, TwipsRect(1125, 1500, 400, 255), 0),
+      fields_left);
   RECT kind = TwipsRect(1560, 1440, 1215, 315);
   kind.bottom += Twips(1200);  // room for the open list
   HWND combo = AddControl(L"COMBOBOX", L"", WS_TABSTOP | WS_VISIBLE | WS_VSCROLL | CBS_DROPDOWNLIST,
