@@ -2,6 +2,7 @@
 
 #include "creator/texts.h"
 #include "creator/win/init_main.h"
+#include "document/decimal_text.h"
 #include "win32/atomic_file.h"
 #include "win32/text.h"
 
@@ -24,8 +25,9 @@ bool ArchiveOnly(const std::wstring& path) {
 }
 
 void ShowError(HWND owner, DWORD error, Step step) {
-  const std::wstring text = win::ErrorDescription(error) + L"\r\n" + std::to_wstring(step);
-  const std::wstring caption = texts::kErrorCaption + std::to_wstring(error);
+  const std::wstring text =
+      win::ErrorDescription(error) + L"\r\n" + document::DecimalText(static_cast<int>(step));
+  const std::wstring caption = texts::kErrorCaption + document::DecimalText(error);
   MessageBoxW(owner, text.c_str(), caption.c_str(), MB_OK);
 }
 
