@@ -92,12 +92,17 @@ class Creator {
     }
     return shown == 1 ? page : -1;
   }
-  // Clicks a wizard button and lets the click be handled.
+  // Clicks a wizard button that opens no modal box, and returns once the
+  // click has been handled.
   void Click(int id) {
-    ui::ClickButton(Button(id).hwnd);
-    Settle();
+    DWORD_PTR ignored = 0;
+    SendMessageTimeoutW(Button(id).hwnd, BM_CLICK, 0, 0, SMTO_ABORTIFHUNG, 10000, &ignored);
   }
-  // Waits until the creator has handled what was posted to it.
+  bool WaitForPage(int page) const {
+    return ui::WaitUntil([&] { return ShownPage() == page; }, ui::kWait);
+  }
+  // Waits until the creator is back in its message loop (what it was doing
+  // then is done; something posted may still wait).
   void Settle() const {
     DWORD_PTR ignored = 0;
     SendMessageTimeoutW(wizard_, WM_NULL, 0, 0, SMTO_ABORTIFHUNG, 5000, &ignored);
@@ -245,7 +250,6 @@ void PressAlt(Creator& creator, wchar_t letter) {
   HWND focus = creator.Button(kBtnSalir).hwnd;
   const LPARAM alt_down = 1 | (1 << 29);
   PostMessageW(focus, WM_SYSCHAR, letter, alt_down);
-  creator.Settle();
 }
 
 TEST(CreatorFrame, MnemonicsWorkFromTheKeyboard) {
@@ -257,6 +261,7 @@ TEST(CreatorFrame, MnemonicsWorkFromTheKeyboard) {
   AnswerQuestion(creator, texts::kNoWindowTextCaption, texts::kNoWindowTextText, L"Yes");
   ExpectPage(creator, 1, "Alt+N");
   PressAlt(creator, L'a');
+  EXPECT_TRUE(creator.WaitForPage(0));
   ExpectPage(creator, 0, "Alt+A");
   PressAlt(creator, L's');
   EXPECT_TRUE(creator.process().WaitForExit(ui::kWait));
@@ -279,12 +284,16 @@ TEST(CreatorFrame, TabWalksTheShownPageAndTheButtons) {
   std::vector<HWND> visited;
   HWND focus = first;
   for (int step = 0; step < 40; ++step) {
-    PostMessageW(focus, WM_KEYDOWN, VK_TAB, 1);
-    PostMessageW(focus, WM_KEYUP, VK_TAB, 1 | (3u << 30));
-    creator.Settle();
-    focus = FocusOf(creator.wizard());
-    ASSERT_TRUE(focus);
-    if (focus == first) break;
+    const HWND before = focus;
+    PostMessageW(before, WM_KEYDOWN, VK_TAB, 1);
+    PostMessageW(before, WM_KEYUP, VK_TAB, 1 | (3u << 30));
+    ui::WaitUntil(
+        [&] {
+          focus = FocusOf(creator.wizard());
+          return focus && focus != before;
+        },
+        ui::kShortWait);
+    if (focus == before || focus == first) break;
     visited.push_back(focus);
   }
   EXPECT_EQ(focus, first) << "Tab came back to the first field";
