@@ -311,6 +311,23 @@ TEST(CreatorItemEditor, FieldsOpenAsThePathsAreTypedAndChoosersStripTheRoot) {
   ASSERT_TRUE(ui::WaitForWindowGone(chooser, ui::kWait));
   c.Settle();
   EXPECT_EQ(ui::WindowText(FormBox(form, 3)), L"keygen.exe");
+  // The folder chooser, with its prompt; cancelled.
+  ui::ClickButton(GetDlgItem(form, ItemForm::kBrowse + 3));
+  HWND browser = nullptr;
+  ASSERT_TRUE(ui::WaitUntil(
+      [&] {
+        for (HWND box : ui::FindTopWindows({L"#32770", L"", c.pid(), true})) {
+          if (box != form && ui::FindControl(box, L"Static", L"seleccione la carpeta...")) {
+            browser = box;
+          }
+        }
+        return browser != nullptr;
+      },
+      ui::kWait));
+  PostMessageW(browser, WM_COMMAND, IDCANCEL, 0);
+  ASSERT_TRUE(ui::WaitForWindowGone(browser, ui::kWait));
+  c.Settle();
+  EXPECT_EQ(ui::WindowText(FormBox(form, 3)), L"keygen.exe");
 
   // Esc: not accepted, nothing added.
   ui::PressKey(FormBox(form, 0), VK_ESCAPE);
