@@ -61,14 +61,26 @@ HWND InShownPage(HWND wizard, const wchar_t* class_name, int nth) {
   return nullptr;
 }
 
+// The page panel that shows.
+HWND ShownPage(HWND wizard) {
+  for (const ui::Control& c : ui::ListControls(wizard)) {
+    if (c.class_name == kPageClass && c.visible) return c.hwnd;
+  }
+  return nullptr;
+}
+
 void Next(HWND wizard, DWORD process) {
+  const HWND before = ShownPage(wizard);
   ui::ClickButton(GetDlgItem(wizard, kBtnOK));
-  Settle(wizard);
   // An empty field on page 0 is questioned: leave it empty.
-  while (auto box = ui::WaitForMessageBox(process, ui::kShortWait)) {
+  ui::WaitUntil([&] { return ShownPage(wizard) != before || ui::FindMessageBox(process); },
+                ui::kWait);
+  while (auto box = ui::FindMessageBox(process)) {
     Say(L"question: " + box->caption + L", answered Yes");
     if (!ui::AnswerMessageBox(*box, L"Yes")) break;
     ui::WaitForWindowGone(box->hwnd, ui::kWait);
+    ui::WaitUntil([&] { return ShownPage(wizard) != before || ui::FindMessageBox(process); },
+                  ui::kWait);
   }
   Settle(wizard);
 }
