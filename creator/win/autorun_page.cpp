@@ -21,10 +21,6 @@ constexpr int Px(int twips) { return twips / 15; }
 
 constexpr int kLabelLength = 32;
 
-bool ArchiveOnly(const std::wstring& path) {
-  return GetFileAttributesW(path.c_str()) == FILE_ATTRIBUTE_ARCHIVE;
-}
-
 }  // namespace
 
 bool AutorunPage::OnCreate() {
@@ -111,7 +107,7 @@ void AutorunPage::IconChanged() {
   }
   // What Windows will look for: the icon's file under the root directory.
   const IconFieldReading reading = ReadIconField(RootDirectory(), text);
-  if (ArchiveOnly(reading.file)) {
+  if (IsArchiveOnlyFile(reading.file)) {
     ShowIcon(reading.file, reading.number.value_or(icon_number_));
   } else {
     ForgetIcon();

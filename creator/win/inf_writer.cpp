@@ -18,12 +18,6 @@ enum Step : int { kStepWrite = 2, kStepCheck = 12 };
 
 bool Exists(const std::wstring& path) { return GetShortPathNameW(path.c_str(), nullptr, 0) != 0; }
 
-// Exactly the archive attribute: a read-only, hidden or system file, a
-// folder or a missing file does not count.
-bool ArchiveOnly(const std::wstring& path) {
-  return Exists(path) && GetFileAttributesW(path.c_str()) == FILE_ATTRIBUTE_ARCHIVE;
-}
-
 void ShowError(HWND owner, DWORD error, Step step) {
   const std::wstring text =
       win::ErrorDescription(error) + L"\r\n" + document::DecimalText(static_cast<int>(step));
@@ -39,6 +33,10 @@ std::wstring FormatWith(int(WINAPI* format)(LCID, DWORD, const SYSTEMTIME*, LPCW
 }
 
 }  // namespace
+
+bool IsArchiveOnlyFile(const std::wstring& path) {
+  return Exists(path) && GetFileAttributesW(path.c_str()) == FILE_ATTRIBUTE_ARCHIVE;
+}
 
 std::wstring GeneralDate(const SYSTEMTIME& moment) {
   std::wstring text = FormatWith(&GetDateFormatW, DATE_SHORTDATE, moment);
@@ -76,7 +74,7 @@ bool WriteAutorunInfo(HWND owner, HWND save_button, const std::wstring& root,
   const std::wstring self = ExecutablePath();
   const InfHeader header = {ReadVersionString(self, kFileDescription),
                             ReadVersionString(self, kFileVersion), GeneralDate(now)};
-  const bool icon_found = ArchiveOnly(IconFileUnderRoot(root, info.icon));
+  const bool icon_found = IsArchiveOnlyFile(IconFileUnderRoot(root, info.icon));
   std::string bytes;
   // The author's texts fit (checked above); only the creator's own header
   // could lose a letter, and that costs nothing.

@@ -19,6 +19,11 @@ namespace creator {
 bool WriteAutorunInfo(HWND owner, HWND save_button, const std::wstring& root,
                       const AutorunInfo& info);
 
+// Whether `path` is a file with exactly the archive attribute: what an icon
+// needs for Windows to show it (a read-only, hidden or system file, a folder
+// or a missing file does not count).
+bool IsArchiveOnlyFile(const std::wstring& path);
+
 // The moment of writing, in the system's general date format: the short
 // date, and the time unless it is exactly midnight.
 std::wstring GeneralDate(const SYSTEMTIME& moment);
