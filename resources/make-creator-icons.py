@@ -15,10 +15,10 @@ so builds never need this script.
     python3 resources/make-creator-icons.py [OUTPUT_FOLDER]
 """
 import math
-import struct
 import sys
-import zlib
 from pathlib import Path
+
+from icon_file import icon_file, image_indexed, image_png, palette256
 
 SUPERSAMPLE = 4
 
@@ -213,105 +213,13 @@ def greyed(rows):
     return out
 
 
-def palette256():
-    cube = [(r * 51, g * 51, b * 51) for r in range(6) for g in range(6) for b in range(6)]
-    greys = [(round(i * 255 / 41),) * 3 for i in range(1, 41)]
-    return cube + greys
-
-
-def nearest(palette, colour):
-    return min(range(len(palette)),
-               key=lambda i: sum((a - b) ** 2 for a, b in zip(palette[i], colour)))
-
-
-def mask_rows(rows):
-    out = b""
-    size = len(rows)
-    stride = ((size + 31) // 32) * 4
-    for row in reversed(rows):
-        bits = bytearray(stride)
-        for x, (_, _, _, a) in enumerate(row):
-            if a < 128:
-                bits[x // 8] |= 0x80 >> (x % 8)
-        out += bytes(bits)
-    return out
-
-
-def bitmap_header(size, bits, colours):
-    return struct.pack("<IiiHHIIiiII", 40, size, size * 2, 1, bits, 0, 0, 0, 0, colours, 0)
-
-
-def png_chunk(kind, data):
-    return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data))
-
-
-def paeth(a, b, c):
-    p = a + b - c
-    pa, pb, pc = abs(p - a), abs(p - b), abs(p - c)
-    return a if pa <= pb and pa <= pc else (b if pb <= pc else c)
-
-
-def filtered_rows(rows):
-    """Each row with the PNG filter that leaves the smallest residues, the usual
-    choice of encoders."""
-    previous = bytes(4 * len(rows))
-    out = b""
-    for row in rows:
-        line = bytes(c for pixel in row for c in pixel)
-        left = lambda i: line[i - 4] if i >= 4 else 0
-        up_left = lambda i: previous[i - 4] if i >= 4 else 0
-        candidates = [
-            (0, line),
-            (1, bytes((line[i] - left(i)) & 255 for i in range(len(line)))),
-            (2, bytes((line[i] - previous[i]) & 255 for i in range(len(line)))),
-            (3, bytes((line[i] - (left(i) + previous[i]) // 2) & 255 for i in range(len(line)))),
-            (4, bytes((line[i] - paeth(left(i), previous[i], up_left(i))) & 255
-                      for i in range(len(line)))),
-        ]
-        kind, data = min(candidates, key=lambda c: sum(min(b, 256 - b) for b in c[1]))
-        out += bytes((kind,)) + data
-        previous = line
-    return out
-
-
-def image_32(rows):
-    """A 32-bit image as PNG (8-bit RGBA)."""
-    size = len(rows)
-    header = struct.pack(">IIBBBBB", size, size, 8, 6, 0, 0, 0)
-    return (b"\x89PNG\r\n\x1a\n" + png_chunk(b"IHDR", header) +
-            png_chunk(b"IDAT", zlib.compress(filtered_rows(rows), 9)) + png_chunk(b"IEND", b""))
-
-
-def image_8(rows):
-    palette = palette256()
-    size = len(rows)
-    table = b"".join(bytes((b, g, r, 0)) for (r, g, b) in palette)
-    data = b""
-    for row in reversed(rows):
-        line = bytearray(((size * 8 + 31) // 32) * 4)
-        for x, (r, g, b, a) in enumerate(row):
-            line[x] = nearest(palette, (r, g, b)) if a >= 128 else 0
-        data += bytes(line)
-    return bitmap_header(size, 8, len(palette)) + table + data + mask_rows(rows)
-
-
-def icon_file(images):
-    header = struct.pack("<HHH", 0, 1, len(images))
-    offset = len(header) + 16 * len(images)
-    entries = b""
-    for size, bits, data in images:
-        entries += struct.pack("<BBBBHHII", size % 256, size % 256, 0, 0, 1, bits, len(data), offset)
-        offset += len(data)
-    return header + entries + b"".join(data for _, _, data in images)
-
-
 def main():
     folder_out = Path(sys.argv[1]) if len(sys.argv) > 1 else Path(__file__).with_name("creator-icons")
     folder_out.mkdir(parents=True, exist_ok=True)
 
     small = render(program, 16)
-    program_images = [(16, 8, image_8(small))] + [
-        (s, 32, image_32(render(program, s))) for s in (48, 32)] + [(16, 32, image_32(small))]
+    program_images = [(16, 8, image_indexed(small, 8, palette256()))] + [
+        (s, 32, image_png(render(program, s))) for s in (48, 32)] + [(16, 32, image_png(small))]
     (folder_out / "program.ico").write_bytes(icon_file(program_images))
 
     buttons = {"confi": gear, "add": plus, "edi": pencil, "del": cross, "sav": floppy,
@@ -320,12 +228,12 @@ def main():
         sizes = {s: render(picture, s) for s in (32, 16)}
         if name in ("confi", "folder"):
             (folder_out / f"{name}.ico").write_bytes(
-                icon_file([(s, 32, image_32(rows)) for s, rows in sizes.items()]))
+                icon_file([(s, 32, image_png(rows)) for s, rows in sizes.items()]))
             continue
         (folder_out / f"{name}_a.ico").write_bytes(
-            icon_file([(s, 32, image_32(rows)) for s, rows in sizes.items()]))
+            icon_file([(s, 32, image_png(rows)) for s, rows in sizes.items()]))
         (folder_out / f"{name}_d.ico").write_bytes(
-            icon_file([(s, 32, image_32(greyed(rows))) for s, rows in sizes.items()]))
+            icon_file([(s, 32, image_png(greyed(rows))) for s, rows in sizes.items()]))
 
 
 if __name__ == "__main__":
