@@ -12,96 +12,71 @@ namespace document {
 
 namespace {
 
-// The step stops here; what it read before stays.
-struct Stop {
-  OpeningProblem problem;
+// The configuration as the appearance pages show it: colour texts formed from
+// the colours' values, the window text without the writer's indentation.
+class ConfigFields final : public ConfigVisitor {
+ public:
+  explicit ConfigFields(tDocConfig* config) : config_(config) {}
+
+  void OnTabStripBold(bool bold) override { config_->TabStripBold = bold ? "True" : "False"; }
+  void OnWindowName(std::string name) override { config_->WindowName = std::move(name); }
+  void OnWindowColour(Colour colour) override {
+    config_->WindowBackColor = FormatColour(colour, ColourPadding::kNone);
+  }
+  void OnText(std::string_view text) override {
+    config_->WindowText = RemoveLineIndentation(text, 5);
+  }
+  void OnTextColour(Colour colour) override { config_->TextForeColor = Padded(colour); }
+  void OnBoxColour(BoxColour which, Colour colour) override {
+    std::string* const fields[] = {&config_->UpperColor, &config_->BottomColor,
+                                   &config_->BoxTextColor, &config_->BorderColor};
+    *fields[static_cast<int>(which)] = Padded(colour);
+  }
+
+ private:
+  static std::string Padded(Colour colour) {
+    return FormatColour(colour, ColourPadding::kOneDigitToSix);
+  }
+  tDocConfig* config_;
 };
 
-std::int32_t FindLast(const clsXMLNode& root, std::string_view name) {
-  std::int32_t found = 0;
-  for (std::int32_t i = 1; i <= root.ChildrenCount(); ++i) {
-    if (root.enumChild(i).Name() == name) found = i;
-  }
-  return found;
-}
+// Every value of an item as written, also those the launcher does not use (the
+// parameter of an address, the settings of an empty secondary button), so
+// that saving again loses nothing.
+class ItemFields final : public ItemVisitor {
+ public:
+  explicit ItemFields(MenuItem* item) : item_(item) {}
 
-// The colour text as the appearance pages form it from the colour's value.
-std::string ColourText(const clsXMLNode& node, std::string_view attribute, ColourPadding padding) {
-  const std::string text = node.getAttribute(attribute, "");
-  const auto colour = ParseColour(text);
-  if (!colour) {
-    OpeningProblem p;
-    p.kind = OpeningProblem::Kind::kBadColour;
-    p.element = std::string(node.Name());
-    p.attribute = std::string(attribute);
-    p.text = text;
-    throw Stop{p};
-  }
-  return FormatColour(*colour, padding);
-}
-
-void ReadConfig(const clsXMLNode& root, tDocConfig* config) {
-  const std::int32_t at = FindLast(root, names::kConfig);
-  if (at == 0) {
-    OpeningProblem p;
-    p.kind = OpeningProblem::Kind::kNoConfig;
-    throw Stop{p};
-  }
-  const clsXMLNode node = root.enumChild(at);
-  constexpr auto kPadded = ColourPadding::kOneDigitToSix;
-  for (std::int32_t i = 1; i <= node.ChildrenCount(); ++i) {
-    const clsXMLNode child = node.enumChild(i);
-    const std::string_view name = child.Name();
-    if (name == names::kTabStripBold) {
-      const auto bold = ParseTabStripBold(child.Text());
-      if (!bold) {
-        OpeningProblem p;
-        p.kind = OpeningProblem::Kind::kBadBold;
-        p.element = std::string(name);
-        p.text = std::string(child.Text());
-        throw Stop{p};
-      }
-      config->TabStripBold = *bold ? "True" : "False";
-    } else if (name == names::kWindow) {
-      config->WindowName = child.getAttribute(names::kNameAttribute, "");
-      config->WindowBackColor = ColourText(child, names::kBackColor, ColourPadding::kNone);
-    } else if (name == names::kText) {
-      config->WindowText = RemoveLineIndentation(child.Text(), 5);
-      config->TextForeColor = ColourText(child, names::kForeColor, kPadded);
-    } else if (name == names::kItemBox) {
-      config->UpperColor = ColourText(child, names::kUpperColor, kPadded);
-      config->BottomColor = ColourText(child, names::kBottomColor, kPadded);
-      config->BoxTextColor = ColourText(child, names::kTextColor, kPadded);
-      config->BorderColor = ColourText(child, names::kBorderColor, kPadded);
+  void OnField(const ItemField& field) override {
+    using Kind = ItemField::Kind;
+    switch (field.kind) {
+      case Kind::kName:
+        item_->Title = std::string(field.Text());
+        break;
+      case Kind::kSetUpInstaller:
+        item_->Installer = std::string(field.Text());
+        item_->Param1 = field.Param();
+        item_->InstallerBtnCaption = field.Caption();
+        item_->InstallerBtnMinimize = field.Minimize();
+        break;
+      case Kind::kKeyGen:
+        item_->KeyGen = std::string(field.Text());
+        item_->Param2 = field.Param();
+        item_->KeyGenBtnCaption = field.Caption();
+        item_->KeyGenBtnMinimize = field.Minimize();
+        break;
+      case Kind::kImagen:
+        item_->Imagen = std::string(field.Text());
+        break;
+      case Kind::kDescription:
+        item_->Description = RemoveLineIndentation(field.Text(), 6);
+        break;
     }
   }
-}
 
-MenuItem ReadItem(const clsXMLNode& node) {
-  MenuItem item;
-  for (std::int32_t i = 1; i <= node.ChildrenCount(); ++i) {
-    const clsXMLNode field = node.enumChild(i);
-    const std::string_view name = field.Name();
-    if (name == names::kName) {
-      item.Title = std::string(field.Text());
-    } else if (name == names::kSetUpInstaller) {
-      item.Installer = std::string(field.Text());
-      item.Param1 = field.getAttribute(names::kParam, "");
-      item.InstallerBtnCaption = field.getAttribute(names::kCaption, "");
-      item.InstallerBtnMinimize = IsMinimizeFlag(field.getAttribute(names::kMinimize, ""));
-    } else if (name == names::kKeyGen) {
-      item.KeyGen = std::string(field.Text());
-      item.Param2 = field.getAttribute(names::kParam, "");
-      item.KeyGenBtnCaption = field.getAttribute(names::kCaption, "");
-      item.KeyGenBtnMinimize = IsMinimizeFlag(field.getAttribute(names::kMinimize, ""));
-    } else if (name == names::kImagen) {
-      item.Imagen = std::string(field.Text());
-    } else if (name == names::kDescription) {
-      item.Description = RemoveLineIndentation(field.Text(), 6);
-    }
-  }
-  return item;
-}
+ private:
+  MenuItem* item_;
+};
 
 std::string Lower(std::string_view text) {
   std::string lower(text);
@@ -115,40 +90,20 @@ std::string Lower(std::string_view text) {
 }
 
 void ReadCategories(const clsXMLNode& root, MenuOpening* out) {
-  const std::int32_t at = FindLast(root, names::kTabs);
-  if (at == 0) {
-    OpeningProblem p;
-    p.kind = OpeningProblem::Kind::kNoTabs;
-    throw Stop{p};
-  }
-  const clsXMLNode tabs = root.enumChild(at);
-  for (std::int32_t c = 1; c <= tabs.ChildrenCount(); ++c) {
-    const clsXMLNode node = tabs.enumChild(c);
+  const TabsElement tabs = FindTabs(root);
+  for (std::int32_t c = 1; c <= tabs.node.ChildrenCount(); ++c) {
+    const clsXMLNode node = tabs.node.enumChild(c);
     MenuCategory category;
-    category.Caption = node.getAttribute(names::kCaption, "");
+    category.Caption = CategoryCaption(node);
     std::set<std::string> titles;
     for (std::int32_t i = 1; i <= node.ChildrenCount(); ++i) {
-      category.Items.push_back(ReadItem(node.enumChild(i)));
+      category.Items.emplace_back();
+      ItemFields fields(&category.Items.back());
+      VisitItem(node.enumChild(i), fields);
       const std::string& title = category.Items.back().Title;
       if (!titles.insert(Lower(title)).second) out->repeated_titles.push_back({c, i, title});
     }
     out->categories.push_back(std::move(category));
-  }
-}
-
-OpeningProblem Describe(const std::exception_ptr& failure) {
-  try {
-    std::rethrow_exception(failure);
-  } catch (const Stop& stop) {
-    return stop.problem;
-  } catch (const ParseError& e) {
-    OpeningProblem p;
-    p.kind = OpeningProblem::Kind::kSyntax;
-    p.line = e.Line();
-    p.column = e.Column();
-    p.number = e.Number();
-    p.description = e.Description();
-    return p;
   }
 }
 
@@ -172,22 +127,29 @@ MenuOpening OpenMenuDocument(std::string_view bytes) {
   clsXMLParser parser;
   try {
     parser.ParseBytes(bytes);
-  } catch (const ParseError&) {
+  } catch (const ParseError& e) {
     // Every step of the launcher parses anew and fails alike: it shows nothing.
-    opening.config_problem = Describe(std::current_exception());
-    opening.categories_problem = opening.config_problem;
+    OpeningProblem p;
+    p.kind = OpeningProblem::Kind::kSyntax;
+    p.line = e.Line();
+    p.column = e.Column();
+    p.number = e.Number();
+    p.description = e.Description();
+    opening.config_problem = p;
+    opening.categories_problem = std::move(p);
     return opening;
   }
   const clsXMLNode root = parser.ParentNode();
   try {
-    ReadConfig(root, &opening.config);
-  } catch (const Stop&) {
-    opening.config_problem = Describe(std::current_exception());
+    ConfigFields fields(&opening.config);
+    VisitConfig(root, fields);
+  } catch (const ReadingStop& stop) {
+    opening.config_problem = stop.problem;
   }
   try {
     ReadCategories(root, &opening);
-  } catch (const Stop&) {
-    opening.categories_problem = Describe(std::current_exception());
+  } catch (const ReadingStop& stop) {
+    opening.categories_problem = stop.problem;
   }
   return opening;
 }

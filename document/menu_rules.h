@@ -55,6 +55,10 @@ bool IsAddress(std::string_view text);
 // folder + "\" + relative, without looking at a separator already there.
 std::string JoinPath(std::string_view folder, std::string_view relative);
 
+// The tab of a category without a caption, as document text (it is the same
+// in every code page).
+inline constexpr char kUntitledCategory[] = "Indefinido";
+
 // Text and description lose every TAB: the creator's indentation of their
 // further lines, and TABs the author typed.
 std::string RemoveTabs(std::string_view text);

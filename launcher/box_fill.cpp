@@ -2,18 +2,18 @@
 
 namespace launcher {
 
-std::wstring TargetPath(const TargetText& target, const FillContext& context) {
+std::wstring TargetPath(const document::TargetText& target, const FillContext& context) {
   std::wstring text = context.widen(target.text);
   if (!target.in_launcher_folder) return text;
   return context.launcher_folder + L"\\" + text;
 }
 
-FilledBox FillBox(itembox::ItemBoxProperties copy, const ItemFill& fill,
+FilledBox FillBox(itembox::ItemBoxProperties copy, const document::ItemFill& fill,
                   const FillContext& context) {
-  using Property = BoxAssignment::Property;
+  using Property = document::BoxAssignment::Property;
   FilledBox box{std::move(copy), std::nullopt};
   itembox::ItemBoxProperties& p = box.props;
-  for (const BoxAssignment& a : fill.assignments) {
+  for (const document::BoxAssignment& a : fill.assignments) {
     switch (a.property) {
       case Property::kCaption:
         p.Caption = context.widen(a.text);

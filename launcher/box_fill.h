@@ -8,8 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "document/menu_reader.h"
 #include "itembox/properties.h"
-#include "launcher/menu_reader.h"
 
 namespace launcher {
 
@@ -31,10 +31,10 @@ struct FillContext {
 };
 
 // The full text handed to the shell for `target`.
-std::wstring TargetPath(const TargetText& target, const FillContext& context);
+std::wstring TargetPath(const document::TargetText& target, const FillContext& context);
 
 // `copy` is the new box as made from the template (PropertiesForCopy).
-FilledBox FillBox(itembox::ItemBoxProperties copy, const ItemFill& fill,
+FilledBox FillBox(itembox::ItemBoxProperties copy, const document::ItemFill& fill,
                   const FillContext& context);
 
 // Where box number `number` (from 1) goes inside the panel, in twips, when

@@ -23,9 +23,8 @@ inline constexpr wchar_t kCategoriesError[] = L"Error al cargar las categorias."
 inline constexpr wchar_t kItemsError[] = L"Error al cargar la lista de Item.";
 inline constexpr wchar_t kClearItemsError[] = L"Error al vaciar la lista de Items.";
 
-// The tab of a category without a caption, as document text (it is the same
-// in every code page).
-inline constexpr char kUntitledCategory[] = "Indefinido";
+// The tab of a category without a caption: document::kUntitledCategory, the
+// reading rule shared with the creator.
 
 // The disk strip's line: the free size, this, the total size.
 inline constexpr wchar_t kFreeOfTotal[] = L" libres de ";

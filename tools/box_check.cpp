@@ -128,7 +128,7 @@ ButtonView Secondary(const itembox::ItemBoxProperties& p, const FileLookup& file
 
 }  // namespace
 
-BoxView InspectBox(const itembox::ItemBoxState& template_state, const launcher::ItemFill& fill,
+BoxView InspectBox(const itembox::ItemBoxState& template_state, const document::ItemFill& fill,
                    const FileLookup& files, int tab, int box, std::vector<Finding>* findings) {
   BoxFindings box_findings(tab, box, findings);
   // The launcher asks about each picture while it fills the box; its findings

@@ -4,15 +4,15 @@
 
 #include <vector>
 
+#include "document/menu_reader.h"
 #include "itembox/stored_state.h"
-#include "launcher/menu_reader.h"
 #include "tools/medium_report.h"
 
 namespace check {
 
 // `template_state` is the launcher's template box with the document's colours;
 // `tab` and `box` (from 1) place the findings, which are appended to `findings`.
-BoxView InspectBox(const itembox::ItemBoxState& template_state, const launcher::ItemFill& fill,
+BoxView InspectBox(const itembox::ItemBoxState& template_state, const document::ItemFill& fill,
                    const FileLookup& files, int tab, int box, std::vector<Finding>* findings);
 
 }  // namespace check

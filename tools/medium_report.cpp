@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "document/menu_reader.h"
 #include "document/xml_parser.h"
 #include "itembox/stored_state.h"
-#include "launcher/menu_reader.h"
 #include "launcher/start_up_paths.h"
 #include "launcher/texts.h"
 #include "tools/box_check.h"
@@ -46,7 +46,7 @@ std::string FirstLine(const std::string& text) {
 }
 
 // Why a step stopped, for the author.
-std::string Detail(const launcher::StepError& error, const std::optional<ParseErrorView>& parse) {
+std::string Detail(const document::StepError& error, const std::optional<ParseErrorView>& parse) {
   if (error.parse_error_number && parse) {
     return "the parser rejects the document (error " + std::to_string(parse->number) + " at line " +
            std::to_string(parse->line) + ", column " + std::to_string(parse->column) + ")";
@@ -60,8 +60,8 @@ struct ConfigOutcome {
   itembox::ItemBoxState template_state;
 };
 
-ConfigOutcome ApplyConfig(const launcher::ConfigReading& reading, std::vector<Finding>* findings) {
-  using Target = launcher::ConfigAssignment::Target;
+ConfigOutcome ApplyConfig(const document::ConfigReading& reading, std::vector<Finding>* findings) {
+  using Target = document::ConfigAssignment::Target;
   WindowView w;
   w.background = DesignColour(document::kButtonFace);
   w.text_colour = DesignColour(document::kButtonText);
@@ -69,7 +69,7 @@ ConfigOutcome ApplyConfig(const launcher::ConfigReading& reading, std::vector<Fi
       itembox::LoadState(itembox::LauncherTemplateState(), itembox::Variant::kLauncher);
   bool box_set[4] = {false, false, false, false};
   std::string caption;
-  for (const launcher::ConfigAssignment& a : reading.assignments) {
+  for (const document::ConfigAssignment& a : reading.assignments) {
     switch (a.target) {
       case Target::kTabStripBold:
         w.tabs_bold = a.flag;
@@ -143,7 +143,7 @@ MediumReport InspectDocument(std::string_view bytes, const FileLookup& files) {
                 Part::kDocument, 0, 0});
   }
 
-  const launcher::ConfigReading config = launcher::ReadConfig(bytes);
+  const document::ConfigReading config = document::ReadConfig(bytes);
   ConfigOutcome applied = ApplyConfig(config, &report.findings);
   report.window = applied.window;
   if (config.error) {
@@ -152,7 +152,7 @@ MediumReport InspectDocument(std::string_view bytes, const FileLookup& files) {
                                Detail(*config.error, report.parse_error)});
   }
 
-  const launcher::CategoriesReading categories = launcher::ReadCategories(bytes);
+  const document::CategoriesReading categories = document::ReadCategories(bytes);
   if (categories.error) {
     report.messages.push_back({Step::kLoadCategories, 0, true,
                                WideToUtf8(launcher::texts::kCategoriesError),
@@ -164,7 +164,7 @@ MediumReport InspectDocument(std::string_view bytes, const FileLookup& files) {
   std::vector<LauncherMessage> later;
   const int tab_count = static_cast<int>(categories.tab_captions.size());
   for (int tab = 0; tab < std::max(tab_count, 1); ++tab) {
-    const launcher::ItemsReading items = launcher::ReadItems(bytes, categories.tabs_index, tab);
+    const document::ItemsReading items = document::ReadItems(bytes, categories.tabs_index, tab);
     if (items.error) {
       LauncherMessage message{Step::kLoadItems, tab + 1, tab == 0,
                               WideToUtf8(launcher::texts::kItemsError),

@@ -82,10 +82,10 @@ std::optional<std::string> XMLFunctions::ReadDocument(frmMain& window,
 void XMLFunctions::LoadConfig(frmMain& window) {
   std::optional<std::string> bytes = ReadDocument(window, texts::kConfigError);
   if (!bytes) return;
-  ConfigReading reading = ReadConfig(*bytes);
+  document::ConfigReading reading = document::ReadConfig(*bytes);
 
-  using Target = ConfigAssignment::Target;
-  for (const ConfigAssignment& a : reading.assignments) {
+  using Target = document::ConfigAssignment::Target;
+  for (const document::ConfigAssignment& a : reading.assignments) {
     std::optional<COLORREF> rgb;
     if (a.target != Target::kTabStripBold && a.target != Target::kWindowCaption &&
         a.target != Target::kTextCaption) {
@@ -135,7 +135,7 @@ void XMLFunctions::LoadConfig(frmMain& window) {
 void XMLFunctions::LoadCategories(frmMain& window) {
   std::optional<std::string> bytes = ReadDocument(window, texts::kCategoriesError);
   if (!bytes) return;
-  CategoriesReading reading = ReadCategories(*bytes);
+  document::CategoriesReading reading = document::ReadCategories(*bytes);
   if (reading.tabs_index != 0) tabs_index_ = reading.tabs_index;
   int number = 1;
   for (const std::string& caption : reading.tab_captions) {
@@ -157,7 +157,7 @@ void XMLFunctions::StopMakingBoxes() {
 void XMLFunctions::LoadItems(frmMain& window, int tab) {
   std::optional<std::string> bytes = ReadDocument(window, texts::kItemsError);
   if (!bytes) return;
-  ItemsReading reading = ReadItems(*bytes, tabs_index_, tab);
+  document::ItemsReading reading = document::ReadItems(*bytes, tabs_index_, tab);
   if (template_box_) template_box_->Show(false);
   if (reading.error || !template_box_) {
     show_message_(window.hwnd(), texts::kItemsError);
@@ -167,8 +167,7 @@ void XMLFunctions::LoadItems(frmMain& window, int tab) {
   auto pending = std::make_unique<PendingBoxes>();
   pending->owner = window.hwnd();
   pending->items = std::move(reading.items);
-  pending->copy =
-      itembox::PropertiesForCopy(template_box_->State(), itembox::Variant::kLauncher);
+  pending->copy = itembox::PropertiesForCopy(template_box_->State(), itembox::Variant::kLauncher);
   RECT template_place;
   GetClientRect(template_box_->hwnd(), &template_place);
   pending->width = template_place.right;
@@ -198,15 +197,15 @@ void XMLFunctions::LoadItems(frmMain& window, int tab) {
 }
 
 POINT XMLFunctions::NextBoxPlace() const {
-  const TwipsPoint at = ItemBoxPlace(static_cast<int>(boxes_.size()) + 1,
-                                     pending_->width * kTwipsPerPixel,
-                                     pending_->height * kTwipsPerPixel);
+  const TwipsPoint at =
+      ItemBoxPlace(static_cast<int>(boxes_.size()) + 1, pending_->width * kTwipsPerPixel,
+                   pending_->height * kTwipsPerPixel);
   return {TwipsToPixels(at.left), TwipsToPixels(at.top)};
 }
 
 bool XMLFunctions::MakeNextBox(RECT* place) {
   PendingBoxes& p = *pending_;
-  const ItemFill& fill = p.items[p.next++];
+  const document::ItemFill& fill = p.items[p.next++];
   const POINT at = NextBoxPlace();
   const PixelShift origin = panel_.ContentOrigin();
   const int left = at.x + origin.dx;

@@ -13,10 +13,10 @@
 #include <string>
 #include <vector>
 
+#include "document/menu_reader.h"
 #include "itembox/properties.h"
 #include "itembox/win/xpc.h"
 #include "launcher/box_fill.h"
-#include "launcher/menu_reader.h"
 #include "launcher/win/disk_strip.h"
 #include "launcher/win/main_window.h"
 #include "launcher/win/panel.h"
@@ -61,10 +61,10 @@ class XMLFunctions : public frmMainParts {
   // What is needed to make the remaining boxes of the category on show.
   struct PendingBoxes {
     HWND owner = nullptr;
-    std::vector<ItemFill> items;
-    size_t next = 0;  // index into items of the next box to make
+    std::vector<document::ItemFill> items;
+    size_t next = 0;                  // index into items of the next box to make
     itembox::ItemBoxProperties copy;  // a new copy of the template box
-    int width = 0;  // pixels, the template's size
+    int width = 0;                    // pixels, the template's size
     int height = 0;
     FillContext context;
   };

@@ -1,11 +1,13 @@
 // Any bytes through the launcher's three reading steps: no crash, no hang, and
-// the steps agree with each other about the categories they found.
+// the steps agree with each other about the categories they found, and with
+// the creator's opening of the same bytes about what stops and what is there.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <string_view>
 
-#include "launcher/menu_reader.h"
+#include "document/menu_opening.h"
+#include "document/menu_reader.h"
 
 namespace {
 
@@ -17,17 +19,24 @@ void Require(bool condition) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   std::string_view bytes(reinterpret_cast<const char*>(data), size);
-  launcher::ReadConfig(bytes);
-  launcher::CategoriesReading categories = launcher::ReadCategories(bytes);
+  const document::ConfigReading config = document::ReadConfig(bytes);
+  document::CategoriesReading categories = document::ReadCategories(bytes);
   Require(categories.error.has_value() == (categories.tabs_index == 0));
+  const document::MenuOpening opened = document::OpenMenuDocument(bytes);
+  Require(opened.config_problem.has_value() == config.error.has_value());
+  Require(opened.categories_problem.has_value() == categories.error.has_value());
+  Require(opened.categories.size() == categories.tab_captions.size());
 
   auto tabs = static_cast<std::int32_t>(categories.tab_captions.size());
   for (std::int32_t tab = 0; tab <= tabs && tab < 64; ++tab) {
-    launcher::ItemsReading items = launcher::ReadItems(bytes, categories.tabs_index, tab);
+    document::ItemsReading items = document::ReadItems(bytes, categories.tabs_index, tab);
     // Every category that became a tab can be loaded from the same bytes, and
     // nothing past the last one can.
     Require(items.error.has_value() == (tab == tabs || categories.error.has_value()));
     Require(!items.error || items.items.empty());
+    if (!items.error) {
+      Require(items.items.size() == opened.categories[static_cast<std::size_t>(tab)].Items.size());
+    }
   }
   return 0;
 }

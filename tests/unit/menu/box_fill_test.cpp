@@ -17,7 +17,7 @@ launcher::FillContext Context(std::wstring folder) {
 launcher::FilledBox Fill(const std::string& item, const std::wstring& folder = L"D:\\menu") {
   std::string doc =
       "<AutoRun><Tabs><Category><Item>" + item + "</Item></Category></Tabs></AutoRun>";
-  auto reading = launcher::ReadItems(doc, 1, 0);
+  auto reading = document::ReadItems(doc, 1, 0);
   EXPECT_FALSE(reading.error);
   auto copy =
       itembox::PropertiesForCopy(itembox::LauncherTemplateState(), itembox::Variant::kLauncher);

@@ -1,4 +1,4 @@
-#include "launcher/menu_reader.h"
+#include "document/menu_reader.h"
 
 #include <gtest/gtest.h>
 
@@ -6,8 +6,8 @@
 
 namespace {
 
-using launcher::BoxAssignment;
-using launcher::ConfigAssignment;
+using document::BoxAssignment;
+using document::ConfigAssignment;
 using Target = ConfigAssignment::Target;
 using Property = BoxAssignment::Property;
 
@@ -23,7 +23,7 @@ const char kFullConfig[] =
     "<TabStripBold>true</TabStripBold>";
 
 TEST(ReadConfig, AppliesEachChildInDocumentOrder) {
-  auto r = launcher::ReadConfig(Doc(kFullConfig, ""));
+  auto r = document::ReadConfig(Doc(kFullConfig, ""));
   ASSERT_FALSE(r.error) << r.error->detail;
   ASSERT_EQ(r.assignments.size(), 9u);
   const struct {
@@ -65,7 +65,7 @@ TEST(ReadConfig, StopsAtTheFirstBadValueKeepingWhatCameBefore) {
       {"<ItemBox UpperColor=\"123456789\" />", 0},
   };
   for (const auto& c : cases) {
-    auto r = launcher::ReadConfig(Doc(c.config, ""));
+    auto r = document::ReadConfig(Doc(c.config, ""));
     EXPECT_TRUE(r.error.has_value()) << c.config;
     EXPECT_EQ(r.assignments.size(), c.applied) << c.config;
   }
@@ -76,7 +76,7 @@ TEST(ReadConfig, TakesTheLastConfigAndIgnoresUnknownOrMiscasedNames) {
       "<AutoRun><Config><Window Name=\"first\" BackColor=\"1\"/></Config><Tabs/>"
       "<Config><window Name=\"x\" BackColor=\"zz\"/><Extra/><Window Name=\"last\" BackColor=\"2\" "
       "Other=\"ignored\">text</Window></Config></AutoRun>";
-  auto r = launcher::ReadConfig(doc);
+  auto r = document::ReadConfig(doc);
   ASSERT_FALSE(r.error) << r.error->detail;
   ASSERT_EQ(r.assignments.size(), 2u);
   EXPECT_EQ(r.assignments[0].text, "last");
@@ -84,11 +84,11 @@ TEST(ReadConfig, TakesTheLastConfigAndIgnoresUnknownOrMiscasedNames) {
 }
 
 TEST(ReadConfig, ReportsAMissingConfigAndAnUnreadableDocument) {
-  auto missing = launcher::ReadConfig("<AutoRun><Tabs/></AutoRun>");
+  auto missing = document::ReadConfig("<AutoRun><Tabs/></AutoRun>");
   ASSERT_TRUE(missing.error);
   EXPECT_FALSE(missing.error->parse_error_number);
 
-  auto broken = launcher::ReadConfig("<AutoRun><Config></Conf></AutoRun>");
+  auto broken = document::ReadConfig("<AutoRun><Config></Conf></AutoRun>");
   ASSERT_TRUE(broken.error);
   EXPECT_EQ(broken.error->parse_error_number, 43);
   EXPECT_TRUE(broken.assignments.empty());
@@ -99,7 +99,7 @@ TEST(ReadCategories, OneTabPerChildOfTheLastTabs) {
       "<AutoRun><Tabs><Category Caption=\"Old\"/></Tabs><Config/>"
       "<Tabs><Category Caption=\"Juegos\"/><Category/><Whatever Caption=\"\"/>"
       "<Category caption=\"Utilidades\"/></Tabs><!-- end --></AutoRun>";
-  auto r = launcher::ReadCategories(doc);
+  auto r = document::ReadCategories(doc);
   ASSERT_FALSE(r.error) << r.error->detail;
   EXPECT_EQ(r.tabs_index, 3);
   EXPECT_EQ(r.tab_captions,
@@ -107,19 +107,19 @@ TEST(ReadCategories, OneTabPerChildOfTheLastTabs) {
 }
 
 TEST(ReadCategories, EmptyTabsGivesNoTabsAndMissingTabsIsAnError) {
-  auto empty = launcher::ReadCategories(Doc("", ""));
+  auto empty = document::ReadCategories(Doc("", ""));
   EXPECT_FALSE(empty.error);
   EXPECT_TRUE(empty.tab_captions.empty());
   EXPECT_EQ(empty.tabs_index, 2);
 
-  auto missing = launcher::ReadCategories("<AutoRun><Config/></AutoRun>");
+  auto missing = document::ReadCategories("<AutoRun><Config/></AutoRun>");
   EXPECT_TRUE(missing.error);
   EXPECT_EQ(missing.tabs_index, 0);
 }
 
 std::vector<BoxAssignment> ItemOf(const std::string& item_body) {
   std::string doc = Doc("", "<Category Caption=\"C\"><Item>" + item_body + "</Item></Category>");
-  auto r = launcher::ReadItems(doc, 2, 0);
+  auto r = document::ReadItems(doc, 2, 0);
   EXPECT_FALSE(r.error) << r.error->detail;
   EXPECT_EQ(r.items.size(), 1u);
   return r.items.empty() ? std::vector<BoxAssignment>{} : r.items[0].assignments;
@@ -212,10 +212,10 @@ TEST(ReadItems, TakesChildrenByPositionWhateverTheirNames) {
   std::string doc = Doc("",
                         "<Category><Item><Name>a</Name></Item></Category>"
                         "<Other><X><Name>b</Name></X><Y/><Z/><Item/><Item/></Other>");
-  auto first = launcher::ReadItems(doc, 2, 0);
+  auto first = document::ReadItems(doc, 2, 0);
   ASSERT_FALSE(first.error);
   EXPECT_EQ(first.items.size(), 1u);
-  auto second = launcher::ReadItems(doc, 2, 1);
+  auto second = document::ReadItems(doc, 2, 1);
   ASSERT_FALSE(second.error);
   ASSERT_EQ(second.items.size(), 5u);
   EXPECT_EQ(second.items[0].assignments.at(0).text, "b");
@@ -223,14 +223,14 @@ TEST(ReadItems, TakesChildrenByPositionWhateverTheirNames) {
 
 TEST(ReadItems, FailsWithoutCategoriesOrWhenTheCategoryIsMissing) {
   std::string doc = Doc("", "<Category/>");
-  EXPECT_TRUE(launcher::ReadItems(doc, 0, 0).error);  // categories never loaded
-  EXPECT_TRUE(launcher::ReadItems(doc, 9, 0).error);  // the document changed under us
-  EXPECT_TRUE(launcher::ReadItems(doc, 2, 1).error);  // no such category
-  EXPECT_TRUE(launcher::ReadItems(Doc("", ""), 2, 0).error);
-  auto empty = launcher::ReadItems(doc, 2, 0);
+  EXPECT_TRUE(document::ReadItems(doc, 0, 0).error);  // categories never loaded
+  EXPECT_TRUE(document::ReadItems(doc, 9, 0).error);  // the document changed under us
+  EXPECT_TRUE(document::ReadItems(doc, 2, 1).error);  // no such category
+  EXPECT_TRUE(document::ReadItems(Doc("", ""), 2, 0).error);
+  auto empty = document::ReadItems(doc, 2, 0);
   EXPECT_FALSE(empty.error);
   EXPECT_TRUE(empty.items.empty());
-  auto broken = launcher::ReadItems("<AutoRun><Tabs>", 2, 0);
+  auto broken = document::ReadItems("<AutoRun><Tabs>", 2, 0);
   ASSERT_TRUE(broken.error);
   EXPECT_EQ(broken.error->parse_error_number, 42);
 }

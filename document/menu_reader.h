@@ -1,7 +1,9 @@
 // What each of the launcher's reading steps takes from the menu document:
 // the configuration, the categories, and the items of one category. Each step
 // parses the whole document anew and returns the assignments it would make, in
-// order, and the error it stopped at; the window side carries them out.
+// order, and the error it stopped at; the launcher's window side carries them
+// out, autorun-check reports them. The walk itself is menu_reading.h's, which
+// the creator's opening of a document shares.
 #pragma once
 
 #include <cstdint>
@@ -12,7 +14,7 @@
 
 #include "document/colour.h"
 
-namespace launcher {
+namespace document {
 
 // Why a reading step stopped. The launcher shows only its fixed message per
 // step; the detail is for authors (autorun-check).
@@ -38,7 +40,7 @@ struct ConfigAssignment {
   };
   Target target;
   std::string text;
-  document::Colour colour = 0;
+  Colour colour = 0;
   bool flag = false;
 };
 
@@ -108,4 +110,4 @@ struct ItemsReading {
 // child number `tabs_index`, taken by position whatever its name.
 ItemsReading ReadItems(std::string_view document_bytes, std::int32_t tabs_index, std::int32_t tab);
 
-}  // namespace launcher
+}  // namespace document
