@@ -5,15 +5,22 @@
 //   creator-tour FOLDER
 //
 // The stops, in order: page-0 (title and text filled in), page-1, preview
-// (the item-box preview open beside the wizard), page-2, page-3. Then the
-// creator is closed. It writes what happened into FOLDER\tour.txt, ending
-// with a line "exit N": inside a Wine desktop it has no console.
+// (the item-box preview open beside the wizard), page-2 (two categories with
+// their items), page-3 (label, program, its icon and a context-menu entry).
+// Then the creator is closed; nothing is saved. It writes what happened into FOLDER\tour.txt,
+// ending with a line "exit N": inside a Wine desktop it has no console.
 #include <windows.h>
 
 #include <cstdio>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "creator/texts.h"
+#include "creator/win/autorun_page.h"
+#include "creator/win/inf_entry_dialog.h"
+#include "creator/win/item_form.h"
+#include "creator/win/lists_page.h"
 #include "driver/driver.h"
 
 namespace {
@@ -85,6 +92,64 @@ void Next(HWND wizard, DWORD process) {
   Settle(wizard);
 }
 
+// Presses `button` and fills the modal dialog titled `caption` that it opens:
+// each (id, text) pair typed, then OK. False when the dialog did not come or go.
+bool FillDialog(HWND button, DWORD process, const std::wstring& caption,
+                const std::vector<std::pair<int, std::wstring>>& fields) {
+  ui::ClickButton(button);
+  HWND dialog = ui::WaitForDialog(process, caption, ui::kWait);
+  if (!dialog) {
+    Say(L"no dialog " + caption);
+    return false;
+  }
+  for (const auto& [id, text] : fields) ui::SetEditText(GetDlgItem(dialog, id), text);
+  ui::ClickButton(GetDlgItem(dialog, IDOK));
+  return ui::WaitForWindowGone(dialog, ui::kWait);
+}
+
+// Page 2 as an author leaves it: two categories, each with items.
+void FillLists(HWND page, DWORD process) {
+  using creator::ItemForm;
+  using creator::ListsPage;
+  const struct {
+    const wchar_t* category;
+    std::vector<std::pair<const wchar_t*, const wchar_t*>> items;  // title, path
+  } menu[] = {
+      {L"Programas",
+       {{L"Editor de textos", L"programas\\editor\\instalar.exe"},
+        {L"Calculadora", L"programas\\calculadora\\instalar.exe"}}},
+      {L"Documentos", {{L"Manual", L"docs\\manual.pdf"}}},
+  };
+  for (const auto& category : menu) {
+    if (!FillDialog(GetDlgItem(page, ListsPage::kBtnAddCat), process, texts::kAddCategoryTitle,
+                    {{100, category.category}})) {
+      return;
+    }
+    for (const auto& [title, path] : category.items) {
+      const std::wstring caption =
+          std::wstring(texts::kAddItemCaption) + L"\"" + category.category + L"\"";
+      if (!FillDialog(GetDlgItem(page, ListsPage::kBtnAddItem), process, caption,
+                      {{ItemForm::kTextBox + 0, title},
+                       {ItemForm::kTextBox + 1, path},
+                       {ItemForm::kTextBox + 6, L"Se instala desde el disco."}})) {
+        return;
+      }
+    }
+  }
+  ui::ClickListBoxEntry(GetDlgItem(page, ListsPage::kCatList), 0);
+}
+
+// Page 3 as an author leaves it: label, program, and one entry.
+void FillAutorun(HWND page, DWORD process) {
+  using creator::AutorunPage;
+  using creator::INFMnuItem;
+  ui::SetEditText(GetDlgItem(page, AutorunPage::kTextBoxInflbl), L"MI DISCO");
+  ui::SetEditText(GetDlgItem(page, AutorunPage::kTextBoxInf), L"AutoRun.exe");
+  ui::SetEditText(GetDlgItem(page, AutorunPage::kTextBoxInfIco), L"AutoRun.exe,0");
+  FillDialog(GetDlgItem(page, AutorunPage::kBtnInfAdd), process, texts::kAddEntryCaption,
+             {{INFMnuItem::kTextBox, L"Léame"}, {INFMnuItem::kComandtxt, L"docs\\leame.txt"}});
+}
+
 int Tour(const std::wstring& folder) {
   HWND wizard = ui::WaitForWindow({kWizardClass, L"", 0, true}, ui::Timeout(60000));
   if (!wizard) {
@@ -124,8 +189,12 @@ int Tour(const std::wstring& folder) {
   }
 
   Next(wizard, process);
+  FillLists(ShownPage(wizard), process);
+  Settle(wizard);
   if (!Stop(folder, L"page-2")) return 1;
   Next(wizard, process);
+  FillAutorun(ShownPage(wizard), process);
+  Settle(wizard);
   if (!Stop(folder, L"page-3")) return 1;
 
   ui::PostClose(wizard);
