@@ -53,6 +53,13 @@ AddCategoryResult Lists::AddCategory(const std::wstring& name) {
   return AddCategoryResult::kAdded;
 }
 
+void Lists::Open(CategoryStore store) {
+  store_ = std::move(store);
+  if (store_.lLastCategory < 0) return;
+  RefreshCategoryList();
+  SelectCategory(static_cast<int>(view_.CatList.size()) - 1);
+}
+
 void Lists::SelectCategory(int index) {
   if (index < 0 || index >= static_cast<int>(view_.CatList.size())) return;
   view_.cat_selected = index;

@@ -64,6 +64,10 @@ class Lists {
   void EditItem(const clsItems& values);
   // "Borrar" of the items: the selected item goes.
   void DeleteItem();
+  // A document opened for editing: its categories replace the store, and the
+  // lists show them as after the author's own last step (the last category
+  // selected, its last item too).
+  void Open(CategoryStore store);
   // The menu document has been written: the store is emptied.
   void Saved() { store_.ReleaseAll(); }
 

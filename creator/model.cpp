@@ -1,6 +1,9 @@
 #include "creator/model.h"
 
 #include <algorithm>
+#include <string>
+
+#include "document/decimal_text.h"
 
 namespace creator {
 
@@ -43,6 +46,18 @@ bool SameKey(const std::wstring& a, const std::wstring& b) {
 clsItems* clsCategories::AddSubItem(const clsItems& values) {
   if (Exists(values.Title)) return nullptr;
   items_.push_back({values.Title, std::make_unique<clsItems>(values)});
+  return items_.back().item.get();
+}
+
+clsItems* clsCategories::AddOpenedItem(const clsItems& values) {
+  if (clsItems* added = AddSubItem(values)) return added;
+  // A title never holds a NUL: the key after it cannot be typed.
+  std::wstring key;
+  for (long n = 2;; ++n) {
+    key = values.Title + L'\0' + document::DecimalText(n);
+    if (!Exists(key)) break;
+  }
+  items_.push_back({key, std::make_unique<clsItems>(values)});
   return items_.back().item.get();
 }
 

@@ -38,6 +38,11 @@ class clsCategories {
   // Appends a copy of `values` under the key values.Title. nullptr, and
   // nothing added, when the key is taken.
   clsItems* AddSubItem(const clsItems& values);
+  // An item of a document opened for editing. Its title may repeat another
+  // one here (the editor never allows that, a person writing the document
+  // may): it is appended all the same, under a key no title can take, so that
+  // keys stay unique and nothing of the document is lost.
+  clsItems* AddOpenedItem(const clsItems& values);
   // By position (from 1) or by key; nullptr when there is none.
   clsItems* Item(long position);
   clsItems* Item(const std::wstring& key);

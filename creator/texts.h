@@ -247,6 +247,35 @@ inline constexpr wchar_t kInfFieldLabel[] = L"Etiqueta";
 inline constexpr wchar_t kInfFieldRun[] = L"Ejecutar";
 inline constexpr wchar_t kInfFieldIcon[] = L"Icono";
 
+// Opening a medium for editing (Fablino.exe PATH), each box titled kAppTitle.
+inline constexpr wchar_t kOpenMissingStart[] = L"No se encuentra la carpeta o el archivo \"";
+inline constexpr wchar_t kOpenMissingEnd[] = L"\".\r\nFablino empieza sin abrir ningún medio.";
+inline constexpr wchar_t kOpenBrokenStart[] =
+    L"El archivo \"AutoRun.xml\" no se puede leer entero:\r\n";
+inline constexpr wchar_t kOpenBrokenEnd[] =
+    L"\r\nSe abre con lo que mostraría el menú. Nada se escribe hasta que lo guarde.";
+inline constexpr wchar_t kOpenSyntaxLine[] = L"- se rompe en la línea ";
+inline constexpr wchar_t kOpenSyntaxColumn[] = L", columna ";
+inline constexpr wchar_t kOpenSyntaxError[] = L" (error ";
+inline constexpr wchar_t kOpenNoConfig[] =
+    L"- no tiene la sección <Config>: la ventana queda como la deja el menú sin configuración.";
+inline constexpr wchar_t kOpenNoTabs[] = L"- no tiene la sección <Tabs>: no hay categorias.";
+inline constexpr wchar_t kOpenBadColourStart[] = L"- el color ";
+inline constexpr wchar_t kOpenBadColourOf[] = L" de <";
+inline constexpr wchar_t kOpenBadColourEnd[] =
+    L"> no es un color; el resto de la configuración no se lee.";
+inline constexpr wchar_t kOpenBadBoldStart[] = L"- <TabStripBold> contiene \"";
+inline constexpr wchar_t kOpenBadBoldEnd[] =
+    L"\", que no es True ni False; el resto de la configuración no se lee.";
+inline constexpr wchar_t kOpenRepeatedStart[] =
+    L"Estos Items repiten el titulo de otro de su categoria (sin distinguir mayúsculas):\r\n";
+inline constexpr wchar_t kOpenRepeatedIn[] = L"\" en la categoria \"";
+inline constexpr wchar_t kOpenRepeatedEnd[] =
+    L"\r\nSe conservan todos; al crear o editar Items no se permiten titulos repetidos.";
+inline constexpr wchar_t kOpenInfUnshownStart[] =
+    L"Estas líneas de \"AutoRun.inf\" no se muestran en la página de Reproducción "
+    L"Automatica y se perderán si guarda ese archivo:\r\n";
+
 // Fixed parts of the lines of "AutoRun.inf".
 namespace inf {
 inline constexpr wchar_t kMadeWith[] = L"; AutoRun Generado con : ";

@@ -133,6 +133,7 @@ MenuOpening OpenMenuDocument(std::string_view bytes) {
     p.kind = OpeningProblem::Kind::kSyntax;
     p.line = e.Line();
     p.column = e.Column();
+    p.offset = e.Offset();
     p.number = e.Number();
     p.description = e.Description();
     opening.config_problem = p;

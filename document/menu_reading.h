@@ -7,6 +7,7 @@
 // launcher would; each decides only what it keeps of what it is handed.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -29,6 +30,7 @@ struct OpeningProblem {
   Kind kind = Kind::kSyntax;
   std::int64_t line = 0;
   std::int64_t column = 0;
+  std::size_t offset = 0;  // the byte line and column point at
   std::int32_t number = 0;
   std::string description;  // the parser's, ANSI bytes
   std::string element;

@@ -50,12 +50,13 @@ std::string FoldedName(std::string_view name) {
 }  // namespace
 
 ParseError::ParseError(std::int32_t number, std::string description, std::int64_t line,
-                       std::int64_t column)
+                       std::int64_t column, std::size_t offset)
     : std::runtime_error(description),
       number_(number),
       description_(std::move(description)),
       line_(line),
-      column_(column) {}
+      column_(column),
+      offset_(offset) {}
 
 // One parse over the bytes of `tree`, adding its records to it. The position
 // rules are those of a reader that takes one character at a time: the column
@@ -105,6 +106,11 @@ class TreeBuilder {
     return static_cast<std::int64_t>(pos_ < size_ ? pos_ + 1 : size_) -
            static_cast<std::int64_t>(column_origin_);
   }
+  // The byte a column of the current line points at.
+  std::size_t OffsetOf(std::int64_t column) const {
+    const std::int64_t at = static_cast<std::int64_t>(column_origin_) + column - 1;
+    return at < 0 ? 0 : static_cast<std::size_t>(at);
+  }
   void CountLine(std::size_t cr_at) {
     ++line_;
     column_origin_ = cr_at + 1;
@@ -113,19 +119,19 @@ class TreeBuilder {
   [[noreturn]] void Fail42(std::string_view expected) const {
     throw ParseError(kExpectedError,
                      "Se Esperaba: " + std::string(expected) + Position(line_, Column()), line_,
-                     Column());
+                     Column(), OffsetOf(Column()));
   }
   [[noreturn]] void Fail43(std::string_view open_name) const {
     throw ParseError(
         kTagMismatchError,
         "No Coincide la etiqueta: '" + std::string(open_name) + "'" + Position(line_, Column() - 2),
-        line_, Column() - 2);
+        line_, Column() - 2, OffsetOf(Column() - 2));
   }
   [[noreturn]] void FailDepth() const {
     throw ParseError(kNestingTooDeep,
                      "Demasiados niveles de anidamiento (m\xE1ximo " + std::to_string(kMaxDepth) +
                          ")" + Position(line_, Column()),
-                     line_, Column());
+                     line_, Column(), OffsetOf(Column()));
   }
 
   void SkipWhitespace() {

@@ -7,6 +7,7 @@
 // page and pass through unchanged.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <stdexcept>
@@ -23,18 +24,24 @@ namespace document {
 // document text.
 class ParseError : public std::runtime_error {
  public:
-  ParseError(std::int32_t number, std::string description, std::int64_t line, std::int64_t column);
+  ParseError(std::int32_t number, std::string description, std::int64_t line, std::int64_t column,
+             std::size_t offset = 0);
   std::int32_t Number() const { return number_; }
   const std::string& Description() const { return description_; }
   static constexpr const char* Source() { return "XMLParser"; }
   std::int64_t Line() const { return line_; }
   std::int64_t Column() const { return column_; }
+  // The byte of the input the column points at. Line and column follow the
+  // parser's own counting (line breaks inside texts and values are not
+  // counted); the offset lets a reader name the line of the file itself.
+  std::size_t Offset() const { return offset_; }
 
  private:
   std::int32_t number_;
   std::string description_;
   std::int64_t line_;
   std::int64_t column_;
+  std::size_t offset_;
 };
 
 // A file could not be opened, read or written.

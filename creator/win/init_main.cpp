@@ -9,6 +9,7 @@
 #include "creator/texts.h"
 #include "creator/version_string.h"
 #include "creator/win/choosers.h"
+#include "creator/win/opening.h"
 #include "creator/win/root_directory.h"
 #include "creator/win/wizard.h"
 #include "win32/handles.h"
@@ -133,12 +134,21 @@ int InitMain() {
 
   // Until the author says otherwise, and whatever happens to the question below.
   RootDirectory() = own_folder;
+  // A medium named on the command line is the root directory itself.
+  std::wstring missing;
+  const std::optional<std::wstring> medium = OpeningFolder(&missing);
+  if (medium) RootDirectory() = *medium;
 
   Init wizard;
   if (!wizard.Create()) return 1;
   SetFormIcon(wizard.hwnd(), L"0");
   wizard.Show();
 
+  if (medium) {
+    OpenMedium(wizard, *medium);
+    return RunMessageLoop(wizard.hwnd());
+  }
+  if (!missing.empty()) TellOpeningPathMissing(wizard.hwnd(), missing);
   if (!own_folder_accepted) {
     const std::wstring chosen = BrowseForFolder(wizard.hwnd(), texts::kRootPrompt);
     if (!chosen.empty()) RootDirectory() = chosen;

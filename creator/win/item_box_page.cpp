@@ -1,5 +1,6 @@
 #include "creator/win/item_box_page.h"
 
+#include "creator/opened_menu.h"
 #include "creator/texts.h"
 #include "win32/point_font.h"
 
@@ -93,6 +94,13 @@ const ColourPicker& ItemBoxPage::Row(ColourRow row) const {
     default:
       return upper_;
   }
+}
+
+void ItemBoxPage::Show(const tDocConfig& config) {
+  upper_.SetColour(ColourOfText(config.UpperColor));
+  back_.SetColour(ColourOfText(config.BottomColor));
+  text_.SetColour(ColourOfText(config.BoxTextColor));
+  border_.SetColour(ColourOfText(config.BorderColor));
 }
 
 void ItemBoxPage::Capture(tDocConfig& config) const {

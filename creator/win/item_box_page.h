@@ -21,6 +21,8 @@ class ItemBoxPage : public WizardPage {
 
   // Leaving the page forward: its fields of the configuration record.
   void Capture(tDocConfig& config) const;
+  // A medium opened for editing: its colours as if the author had picked them.
+  void Show(const tDocConfig& config);
 
   // The colour rows: ColourRow::kBoxUpper, kBoxBack, kBoxBorder, kBoxText.
   const ColourPicker& Row(ColourRow row) const;

@@ -189,6 +189,11 @@ void ListsPage::OnDeleteItem() {
   Show();
 }
 
+void ListsPage::Open(CategoryStore store) {
+  lists_.Open(std::move(store));
+  Show();
+}
+
 void ListsPage::Show() {
   const ListsView& v = lists_.view();
   if (v.CatList != shown_.CatList) FillList(Control(kCatList), v.CatList);

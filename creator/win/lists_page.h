@@ -21,6 +21,8 @@ class ListsPage : public WizardPage {
   // `BtnSave` in its "Configuración" role: writes the menu document into
   // RootDirectory (and, once written, turns the wizard to page 3).
   void Save(const tDocConfig& config);
+  // A medium opened for editing: its categories and items fill the lists.
+  void Open(CategoryStore store);
 
   // The controls' ids (unique in the wizard, so tests can find them from its window).
   static constexpr int kCatlbl = 2200;

@@ -2,6 +2,7 @@
 
 #include <commctrl.h>
 
+#include "creator/opened_menu.h"
 #include "creator/texts.h"
 #include "win32/dialog.h"
 #include "win32/point_font.h"
@@ -98,6 +99,15 @@ const ColourPicker& WindowPage::Row(ColourRow row) const {
 std::wstring WindowPage::Title() const { return win::GetText(title_); }
 
 std::wstring WindowPage::WindowText() const { return win::GetText(text_); }
+
+void WindowPage::Show(const tDocConfig& config) {
+  win::SetText(title_, config.WindowName);
+  win::SetText(text_, config.WindowText);
+  back_.SetColour(ColourOfText(config.WindowBackColor));
+  fore_.SetColour(ColourOfText(config.TextForeColor));
+  SendMessageW(tabs_bold_, BM_SETCHECK,
+               config.TabStripBold == texts::kTrue ? BST_CHECKED : BST_UNCHECKED, 0);
+}
 
 void WindowPage::Capture(tDocConfig& config) const {
   config.WindowName = Title();

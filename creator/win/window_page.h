@@ -25,6 +25,9 @@ class WindowPage : public WizardPage {
   std::wstring WindowText() const;  // `WinTexttxt`
   // Leaving the page forward: its fields of the configuration record.
   void Capture(tDocConfig& config) const;
+  // A medium opened for editing: its fields as if the author had typed and
+  // picked them.
+  void Show(const tDocConfig& config);
 
   // The colour rows: ColourRow::kWindowBack and kWindowText.
   const ColourPicker& Row(ColourRow row) const;

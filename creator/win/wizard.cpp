@@ -185,6 +185,15 @@ WizardPage& Init::Page(int page) {
   }
 }
 
+void Init::Open(const tDocConfig& config, CategoryStore store) {
+  page0_.Show(config);
+  page1_.Show(config);
+  page2_.Open(std::move(store));
+  // The save button is hidden until page 2, where it keeps the state the
+  // lists gave it.
+  EnableWindow(btn_save_, page2_.HasCategoriesAndItems() ? TRUE : FALSE);
+}
+
 void Init::Apply(const WizardState& state) {
   const bool had_focus_here = IsChild(hwnd(), GetFocus()) != FALSE;
   for (int page = 0; page < kPageCount; ++page) {

@@ -51,6 +51,10 @@ class Init : public win::Window, public WizardHost {
   void TurnToAutorunPage() override;
   win::MagneticWindows& Magnetic() override { return oMagneticWnd; }
 
+  // A medium opened for editing: the pages show its values as if the author
+  // had just entered them, the lists as after the author's last step.
+  void Open(const tDocConfig& config, CategoryStore store);
+
   // What the first two pages gave when the wizard last left them forward.
   const tDocConfig& DocConfig() const { return config_; }
 

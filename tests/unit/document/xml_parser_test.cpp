@@ -152,6 +152,28 @@ TEST(XmlParser, ReportsTheFirstSyntaxErrorWithItsPosition) {
   }
 }
 
+TEST(XmlParser, TheOffsetIsTheByteTheReportedPlacePointsAt) {
+  const struct {
+    std::string input;
+    std::size_t offset;
+    char at;
+  } cases[] = {
+      {"<a.b/>", 2, '.'},
+      {"<a>\r\n<b></c>\r\n</a>", 9, '/'},
+      // The parser's line count passes over this line break; the offset does not.
+      {"<a>1\r\n2</b>", 8, '/'},
+  };
+  for (const auto& c : cases) {
+    try {
+      clsXMLParser().ParseBytes(c.input);
+      ADD_FAILURE() << c.input << ": parsed";
+    } catch (const ParseError& e) {
+      EXPECT_EQ(e.Offset(), c.offset) << c.input;
+      EXPECT_EQ(c.input[e.Offset()], c.at) << c.input;
+    }
+  }
+}
+
 TEST(XmlParser, NestingBeyondTheLimitIsAnErrorNotAStackOverflow) {
   std::string fits, deep;
   for (int i = 0; i < document::kMaxDepth; ++i) fits += "<a>";

@@ -1,0 +1,41 @@
+// A medium opened for editing: its menu document read as the launcher reads it
+// (document/menu_opening.h) and turned into the creator's model, its text
+// converted from the system's code page, with the messages that tell the
+// author where the document breaks, which titles repeat, and which lines of
+// "AutoRun.inf" no page can show.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "creator/autorun_info_reading.h"
+#include "creator/doc_config.h"
+#include "creator/model.h"
+#include "document/colour.h"
+
+namespace creator {
+
+// The system's ANSI code page to UTF-16.
+using FromAnsi = std::function<std::wstring(std::string_view ansi)>;
+
+struct OpenedMenu {
+  // Colours as colour texts, as the appearance pages form them.
+  tDocConfig config;
+  // Every category and item in document order; a repeated title is kept.
+  CategoryStore store;
+  // For the author; empty when there is nothing to say.
+  std::wstring broken_message;
+  std::wstring repeated_message;
+};
+
+OpenedMenu OpenMenu(std::string_view document_bytes, const FromAnsi& from_ansi);
+
+// The colour a colour text of OpenedMenu::config stands for.
+document::Colour ColourOfText(const std::wstring& text);
+
+// The lines of "AutoRun.inf" that no page can show, for the author; empty when
+// there are none.
+std::wstring UnshownInfLinesMessage(const AutorunInfoReading& reading, const FromAnsi& from_ansi);
+
+}  // namespace creator

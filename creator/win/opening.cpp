@@ -1,0 +1,126 @@
+#include "creator/win/opening.h"
+
+#include <shellapi.h>
+
+#include <new>
+#include <vector>
+
+#include "creator/opened_menu.h"
+#include "creator/texts.h"
+#include "creator/win/wizard.h"
+#include "win32/handles.h"
+#include "win32/text.h"
+
+namespace creator {
+
+namespace {
+
+// A menu document or an autorun file is a few kilobytes; anything near this
+// is neither.
+constexpr LONGLONG kLargestFile = 64LL * 1024 * 1024;
+
+std::optional<std::string> ReadWholeFile(const std::wstring& path) {
+  win::OwnedFile file(CreateFileW(path.c_str(), GENERIC_READ,
+                                  FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                  OPEN_EXISTING, FILE_FLAG_SEQUENTIAL_SCAN, nullptr));
+  if (!file) return std::nullopt;
+  LARGE_INTEGER size;
+  if (!GetFileSizeEx(file.get(), &size) || size.QuadPart > kLargestFile) return std::nullopt;
+  std::string bytes;
+  try {
+    bytes.resize(static_cast<size_t>(size.QuadPart));
+  } catch (const std::bad_alloc&) {
+    return std::nullopt;
+  }
+  size_t done = 0;
+  while (done < bytes.size()) {
+    DWORD got = 0;
+    if (!ReadFile(file.get(), bytes.data() + done, static_cast<DWORD>(bytes.size() - done), &got,
+                  nullptr)) {
+      return std::nullopt;
+    }
+    if (got == 0) break;
+    done += got;
+  }
+  bytes.resize(done);
+  return bytes;
+}
+
+std::wstring FullPath(const std::wstring& path) {
+  const DWORD needed = GetFullPathNameW(path.c_str(), 0, nullptr, nullptr);
+  if (needed == 0) return path;
+  std::vector<wchar_t> buffer(needed);
+  const DWORD length = GetFullPathNameW(path.c_str(), needed, buffer.data(), nullptr);
+  if (length == 0 || length >= needed) return path;
+  return std::wstring(buffer.data(), length);
+}
+
+bool IsDriveRoot(const std::wstring& path) { return path.size() == 3 && path[1] == L':'; }
+
+std::wstring InFolder(const std::wstring& folder, const wchar_t* name) {
+  return folder + (folder.empty() || folder.back() == L'\\' ? L"" : L"\\") + name;
+}
+
+void Tell(HWND owner, const std::wstring& text, UINT icon) {
+  MessageBoxW(owner, text.c_str(), texts::kAppTitle, MB_OK | icon);
+}
+
+std::wstring FromAnsiText(std::string_view ansi) { return win::AnsiToWide(ansi); }
+
+}  // namespace
+
+std::optional<std::wstring> OpeningFolder(std::wstring* missing) {
+  int count = 0;
+  LPWSTR* argv = CommandLineToArgvW(GetCommandLineW(), &count);
+  if (!argv) return std::nullopt;
+  std::wstring given;
+  // A path with blanks that came without quotes arrives in pieces.
+  for (int i = 1; i < count; ++i) given += (i > 1 ? L" " : L"") + std::wstring(argv[i]);
+  LocalFree(argv);
+  if (given.empty()) return std::nullopt;
+
+  std::wstring path = FullPath(given);
+  const DWORD attributes = GetFileAttributesW(path.c_str());
+  if (attributes == INVALID_FILE_ATTRIBUTES) {
+    if (missing) *missing = given;
+    return std::nullopt;
+  }
+  if (!(attributes & FILE_ATTRIBUTE_DIRECTORY)) {
+    const size_t separator = path.find_last_of(L"\\/");
+    path = separator == std::wstring::npos ? std::wstring() : path.substr(0, separator + 1);
+  }
+  while (path.size() > 1 && (path.back() == L'\\' || path.back() == L'/') && !IsDriveRoot(path)) {
+    path.pop_back();
+  }
+  return path;
+}
+
+void TellOpeningPathMissing(HWND owner, const std::wstring& path) {
+  Tell(owner, texts::kOpenMissingStart + path + texts::kOpenMissingEnd, MB_ICONEXCLAMATION);
+}
+
+void OpenMedium(Init& wizard, const std::wstring& folder) {
+  if (const auto bytes = ReadWholeFile(InFolder(folder, L"AutoRun.xml"))) {
+    OpenedMenu opened = OpenMenu(*bytes, FromAnsiText);
+    wizard.Open(opened.config, std::move(opened.store));
+    if (!opened.broken_message.empty()) {
+      Tell(wizard.hwnd(), opened.broken_message, MB_ICONEXCLAMATION);
+    }
+    if (!opened.repeated_message.empty()) {
+      Tell(wizard.hwnd(), opened.repeated_message, MB_ICONINFORMATION);
+    }
+  }
+  if (const auto bytes = ReadWholeFile(InFolder(folder, L"AutoRun.inf"))) {
+    const AutorunInfoReading reading = ReadAutorunInfo(*bytes);
+    const std::wstring unshown = UnshownInfLinesMessage(reading, FromAnsiText);
+    if (!unshown.empty()) Tell(wizard.hwnd(), unshown, MB_ICONINFORMATION);
+    OfferAutorunInfoToPage(wizard, reading);
+  }
+}
+
+void OfferAutorunInfoToPage(Init&, const AutorunInfoReading&) {
+  // The autorun page cannot take a reading yet: until it can, it starts empty
+  // as in a run without a medium, and the author was shown the lines above.
+}
+
+}  // namespace creator

@@ -1,0 +1,157 @@
+#include "creator/opened_menu.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+
+#include "creator/menu_document.h"
+#include "creator/texts.h"
+
+namespace {
+
+using creator::OpenedMenu;
+using creator::OpenMenu;
+
+// The Latin-1 part of Windows-1252 both ways: all these documents use.
+std::wstring FromLatin1(std::string_view ansi) {
+  std::wstring wide;
+  for (char c : ansi) wide.push_back(static_cast<wchar_t>(static_cast<unsigned char>(c)));
+  return wide;
+}
+
+bool ToLatin1(const std::wstring& text, std::string* out) {
+  out->clear();
+  for (wchar_t c : text) {
+    if (c > 0xFF) return false;
+    out->push_back(static_cast<char>(c));
+  }
+  return true;
+}
+
+std::string Demo() {
+  std::ifstream file(std::string(DEMO_DIR) + "/AutoRun.xml", std::ios::binary);
+  EXPECT_TRUE(file.good());
+  return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+}
+
+std::string WrittenAgain(const OpenedMenu& opened) {
+  const creator::MenuDocument written = BuildMenuDocument(opened.config, opened.store, ToLatin1);
+  EXPECT_FALSE(written.refusal) << (written.refusal ? "refused" : "");
+  return written.bytes;
+}
+
+std::string Document(const std::string& config, const std::string& tabs) {
+  return "<?xml version=\"1.0\"?>\r\n<AutoRun>\r\n" + config + tabs + "</AutoRun>\r\n";
+}
+
+const std::string kConfig =
+    "\t<Config>\r\n"
+    "\t\t<Window Name=\"T\" BackColor=\"0\" />\r\n"
+    "\t\t<Text ForeColor=\"000000\">x</Text>\r\n"
+    "\t\t<ItemBox UpperColor=\"808080\" BottomColor=\"000000\" TextColor=\"C0C0C0\" "
+    "BorderColor=\"C0C0C0\" />\r\n"
+    "\t\t<TabStripBold>False</TabStripBold>\r\n"
+    "\t</Config>\r\n";
+
+std::string Replaced(std::string text, const std::string& from, const std::string& to) {
+  return text.replace(text.find(from), from.size(), to);
+}
+
+std::string Item(const std::string& title) {
+  return "\t\t\t<Item>\r\n\t\t\t\t<Name>" + title +
+         "</Name>\r\n"
+         "\t\t\t\t<SetUpInstaller Param=\"\">a.exe</SetUpInstaller>\r\n"
+         "\t\t\t\t<Imagen></Imagen>\r\n"
+         "\t\t\t\t<KeyGen Param=\"\"></KeyGen>\r\n"
+         "\t\t\t\t<description></description>\r\n"
+         "\t\t\t</Item>\r\n";
+}
+
+TEST(OpenedMenu, TheDemoMediumComesBackAsTheModelThatWritesItsBytes) {
+  const std::string demo = Demo();
+  const OpenedMenu opened = OpenMenu(demo, FromLatin1);
+  EXPECT_TRUE(opened.broken_message.empty());
+  EXPECT_TRUE(opened.repeated_message.empty());
+  EXPECT_EQ(opened.config.WindowName, L"Menú de Inicio de Demostración");
+  EXPECT_EQ(opened.config.WindowText,
+            L"Bienvenido al disco de demostración.\r\nElija un programa de la lista.");
+  EXPECT_EQ(opened.config.TextForeColor, L"800000");
+  EXPECT_EQ(opened.config.TabStripBold, L"True");
+  ASSERT_EQ(opened.store.lLastCategory, 3);
+  EXPECT_EQ(opened.store.Peek(3).Caption, L"Vacía");
+  EXPECT_EQ(opened.store.Peek(3).Count(), 0);
+  const creator::clsItems* editor = opened.store.Peek(0).Item(1L);
+  ASSERT_NE(editor, nullptr);
+  EXPECT_EQ(editor->KeyGenBtnCaption, L" Sitio Web ");
+  EXPECT_TRUE(editor->KeyGenBtnMinimize);
+  EXPECT_EQ(editor->Description,
+            L"Un editor sencillo para notas y listas.\r\nSe instala en la carpeta de programas.");
+  EXPECT_EQ(WrittenAgain(opened), demo);
+}
+
+TEST(OpenedMenu, RepeatedTitlesAreKeptInOrderNamedOnceAndWrittenAgain) {
+  const std::string doc = Document(kConfig, "\t<Tabs>\r\n\t\t<Category Caption=\"Juegos\">\r\n" +
+                                                Item("Setup") + Item("SETUP") + Item("Otro") +
+                                                Item("setup") + "\t\t</Category>\r\n\t</Tabs>\r\n");
+  OpenedMenu opened = OpenMenu(doc, FromLatin1);
+  const creator::clsCategories& games = opened.store.Peek(0);
+  ASSERT_EQ(games.Count(), 4);
+  EXPECT_EQ(games.Item(2L)->Title, L"SETUP");
+  EXPECT_EQ(games.Item(4L)->Title, L"setup");
+  EXPECT_EQ(opened.repeated_message, std::wstring(creator::texts::kOpenRepeatedStart) +
+                                         L"- \"SETUP\" en la categoria \"Juegos\"\r\n"
+                                         L"- \"setup\" en la categoria \"Juegos\"" +
+                                         creator::texts::kOpenRepeatedEnd);
+  EXPECT_TRUE(opened.broken_message.empty());
+  EXPECT_EQ(WrittenAgain(opened), doc);
+  // The editor's rule still stands for what the author adds.
+  creator::clsItems another;
+  another.Title = L"sEtUp";
+  EXPECT_FALSE(creator::AddItemToCategory(opened.store, 0, another));
+  EXPECT_EQ(opened.store.Peek(0).Count(), 4);
+}
+
+TEST(OpenedMenu, ABrokenDocumentSaysWhereAndKeepsWhatTheLauncherShows) {
+  const std::string tabs = "\t<Tabs>\r\n\t\t<Category Caption=\"A\">\r\n" + Item("Uno") +
+                           "\t\t</Category>\r\n\t</Tabs>\r\n";
+  const struct {
+    std::string document;
+    std::wstring says;
+    std::wstring window_name;
+    long categories;
+  } cases[] = {
+      // The parser's place, named once although both steps fail there.
+      {Document(kConfig, tabs).substr(0, 60), L"- se rompe en la línea 4, columna ", L"", 0},
+      // The file's own line, counting the break inside the text the parser passes over.
+      {Document(Replaced(kConfig, ">x</Text>", ">x\r\n\t\t\t\t\ty</Text>"),
+                Replaced(tabs, "\t\t\t<Item>", "\t\t\t<Item <")),
+       L"- se rompe en la línea 12, columna 10 (error 42: Se Esperaba: =).", L"", 0},
+      {Document("", tabs), creator::texts::kOpenNoConfig, L"", 1},
+      {Document(kConfig, ""), creator::texts::kOpenNoTabs, L"T", 0},
+      {Document(Replaced(kConfig, "UpperColor=\"808080\"", "UpperColor=\"verde\""), tabs),
+       L"- el color UpperColor=\"verde\" de <ItemBox> no es un color", L"T", 1},
+      {Document("\t<Config><TabStripBold>Si</TabStripBold></Config>\r\n", tabs),
+       L"- <TabStripBold> contiene \"Si\"", L"", 1},
+  };
+  for (const auto& c : cases) {
+    const OpenedMenu opened = OpenMenu(c.document, FromLatin1);
+    const std::string doc(c.document.begin(), c.document.end());
+    EXPECT_EQ(opened.broken_message.rfind(creator::texts::kOpenBrokenStart, 0), 0u) << doc;
+    EXPECT_NE(opened.broken_message.find(c.says), std::wstring::npos) << doc;
+    const size_t first = opened.broken_message.find(L"- ");
+    EXPECT_EQ(opened.broken_message.find(L"\r\n- ", first), std::wstring::npos) << doc;
+    EXPECT_EQ(opened.config.WindowName, c.window_name) << doc;
+    EXPECT_EQ(opened.store.lLastCategory + 1, c.categories) << doc;
+  }
+}
+
+TEST(OpenedMenu, InfLinesNoPageShowsAreListedAsTheyStand) {
+  creator::AutorunInfoReading reading;
+  EXPECT_TRUE(creator::UnshownInfLinesMessage(reading, FromLatin1).empty());
+  reading.unshown_lines = {"[Otra]", "Clave=valor \xE9"};
+  EXPECT_EQ(creator::UnshownInfLinesMessage(reading, FromLatin1),
+            std::wstring(creator::texts::kOpenInfUnshownStart) + L"[Otra]\r\nClave=valor é");
+}
+
+}  // namespace
