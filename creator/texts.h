@@ -250,6 +250,8 @@ inline constexpr wchar_t kInfFieldIcon[] = L"Icono";
 // Opening a medium for editing (Fablino.exe PATH), each box titled kAppTitle.
 inline constexpr wchar_t kOpenMissingStart[] = L"No se encuentra la carpeta o el archivo \"";
 inline constexpr wchar_t kOpenMissingEnd[] = L"\".\r\nFablino empieza sin abrir ningún medio.";
+inline constexpr wchar_t kOpenUnreadableStart[] = L"No se puede leer el archivo \"";
+inline constexpr wchar_t kOpenUnreadableEnd[] = L"\":\r\n";  // + the system's description
 inline constexpr wchar_t kOpenBrokenStart[] =
     L"El archivo \"AutoRun.xml\" no se puede leer entero:\r\n";
 inline constexpr wchar_t kOpenBrokenEnd[] =

@@ -8,6 +8,7 @@
 #include "creator/opened_menu.h"
 #include "creator/texts.h"
 #include "creator/win/wizard.h"
+#include "win32/atomic_file.h"
 #include "win32/handles.h"
 #include "win32/text.h"
 
@@ -19,17 +20,30 @@ namespace {
 // is neither.
 constexpr LONGLONG kLargestFile = 64LL * 1024 * 1024;
 
-std::optional<std::string> ReadWholeFile(const std::wstring& path) {
+// The bytes of the file, or nullopt with the system's error.
+std::optional<std::string> ReadWholeFile(const std::wstring& path, DWORD* error) {
+  *error = 0;
   win::OwnedFile file(CreateFileW(path.c_str(), GENERIC_READ,
                                   FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
                                   OPEN_EXISTING, FILE_FLAG_SEQUENTIAL_SCAN, nullptr));
-  if (!file) return std::nullopt;
+  if (!file) {
+    *error = GetLastError();
+    return std::nullopt;
+  }
   LARGE_INTEGER size;
-  if (!GetFileSizeEx(file.get(), &size) || size.QuadPart > kLargestFile) return std::nullopt;
+  if (!GetFileSizeEx(file.get(), &size)) {
+    *error = GetLastError();
+    return std::nullopt;
+  }
+  if (size.QuadPart > kLargestFile) {
+    *error = ERROR_FILE_TOO_LARGE;
+    return std::nullopt;
+  }
   std::string bytes;
   try {
     bytes.resize(static_cast<size_t>(size.QuadPart));
   } catch (const std::bad_alloc&) {
+    *error = ERROR_NOT_ENOUGH_MEMORY;
     return std::nullopt;
   }
   size_t done = 0;
@@ -37,6 +51,7 @@ std::optional<std::string> ReadWholeFile(const std::wstring& path) {
     DWORD got = 0;
     if (!ReadFile(file.get(), bytes.data() + done, static_cast<DWORD>(bytes.size() - done), &got,
                   nullptr)) {
+      *error = GetLastError();
       return std::nullopt;
     }
     if (got == 0) break;
@@ -66,6 +81,20 @@ void Tell(HWND owner, const std::wstring& text, UINT icon) {
 }
 
 std::wstring FromAnsiText(std::string_view ansi) { return win::AnsiToWide(ansi); }
+
+// The file's bytes; nullopt when it is not there, or when it cannot be read,
+// which the author is told.
+std::optional<std::string> ReadMediumFile(HWND owner, const std::wstring& path) {
+  DWORD error = 0;
+  auto bytes = ReadWholeFile(path, &error);
+  if (!bytes && error != ERROR_FILE_NOT_FOUND && error != ERROR_PATH_NOT_FOUND) {
+    Tell(owner,
+         texts::kOpenUnreadableStart + path + texts::kOpenUnreadableEnd +
+             win::ErrorDescription(error),
+         MB_ICONEXCLAMATION);
+  }
+  return bytes;
+}
 
 }  // namespace
 
@@ -100,7 +129,7 @@ void TellOpeningPathMissing(HWND owner, const std::wstring& path) {
 }
 
 void OpenMedium(Init& wizard, const std::wstring& folder) {
-  if (const auto bytes = ReadWholeFile(InFolder(folder, L"AutoRun.xml"))) {
+  if (const auto bytes = ReadMediumFile(wizard.hwnd(), InFolder(folder, L"AutoRun.xml"))) {
     OpenedMenu opened = OpenMenu(*bytes, FromAnsiText);
     wizard.Open(opened.config, std::move(opened.store));
     if (!opened.broken_message.empty()) {
@@ -110,7 +139,7 @@ void OpenMedium(Init& wizard, const std::wstring& folder) {
       Tell(wizard.hwnd(), opened.repeated_message, MB_ICONINFORMATION);
     }
   }
-  if (const auto bytes = ReadWholeFile(InFolder(folder, L"AutoRun.inf"))) {
+  if (const auto bytes = ReadMediumFile(wizard.hwnd(), InFolder(folder, L"AutoRun.inf"))) {
     const AutorunInfoReading reading = ReadAutorunInfo(*bytes);
     const std::wstring unshown = UnshownInfLinesMessage(reading, FromAnsiText);
     if (!unshown.empty()) Tell(wizard.hwnd(), unshown, MB_ICONINFORMATION);

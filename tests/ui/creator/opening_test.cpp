@@ -313,4 +313,36 @@ TEST(CreatorOpening, APathThatDoesNotExistIsNamedAndTheCreatorStartsEmpty) {
   EXPECT_EQ(c.Sample(kWindowBackPicker), L"8000000F");
 }
 
+TEST(CreatorOpening, ADocumentThatCannotBeReadIsNamedAndNothingIsOpened) {
+  ui::ScratchFolder medium(L"opening-locked");
+  const std::wstring document = medium / L"AutoRun.xml";
+  ASSERT_TRUE(ui::WriteFileBytes(document, DemoDocument()));
+  // Held open without sharing: the creator cannot read it.
+  HANDLE held = CreateFileW(document.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+  ASSERT_NE(held, INVALID_HANDLE_VALUE);
+  {
+    OpenedCreator c(medium.path());
+    ASSERT_TRUE(c.wizard());
+    const ui::MessageBoxInfo told = c.Answer(L"OK");
+    EXPECT_EQ(told.text.rfind(L"No se puede leer el archivo \"" + document + L"\":\r\n", 0), 0u);
+    EXPECT_GT(told.text.size(), document.size() + 32);  // the system's description follows
+    EXPECT_TRUE(c.NoMessageBox());
+    EXPECT_EQ(c.Text(kTitle), L"");
+  }
+  CloseHandle(held);
+}
+
+TEST(CreatorOpening, AutorunInfLinesNoPageShowsAreListedAtOpening) {
+  ui::ScratchFolder medium(L"opening-inf");
+  ASSERT_TRUE(ui::WriteFileBytes(medium / L"AutoRun.inf",
+                                 "[AutoRun]\r\nLabel=Demo\r\nOpen=AutoRun.exe\r\n"
+                                 "UseAutoPlay=1\r\n[Otra]\r\nClave=valor\r\n"));
+  OpenedCreator c(medium.path());
+  ASSERT_TRUE(c.wizard());
+  const ui::MessageBoxInfo told = c.Answer(L"OK");
+  EXPECT_EQ(told.text,
+            std::wstring(texts::kOpenInfUnshownStart) + L"UseAutoPlay=1\r\n[Otra]\r\nClave=valor");
+  EXPECT_TRUE(c.NoMessageBox());
+}
+
 }  // namespace
