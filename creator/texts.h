@@ -23,9 +23,8 @@ inline constexpr const wchar_t* kPageTitle[4] = {
     L"Opciones principales", L"Apariencia de cuadro de Item", L"Categorias y elementos",
     L"Archivo de Reproducción Automatica"};
 inline constexpr const wchar_t* kPageSubtitle[4] = {
-    L"Texto y color de la Ventana principal",
-    L"Seleccione los colores de los cuadros de los Items", L"Cree categorias y sus elementos",
-    L"Personalize el archivo de Reproducción Automatica"};
+    L"Texto y color de la Ventana principal", L"Seleccione los colores de los cuadros de los Items",
+    L"Cree categorias y sus elementos", L"Personalize el archivo de Reproducción Automatica"};
 
 // The two questions on leaving page 0 with an empty field.
 inline constexpr wchar_t kNoTitleCaption[] = L"Sín Titulo";
@@ -68,7 +67,8 @@ inline constexpr wchar_t kPreviewButton[] = L"Previsualizar";
 // The preview window.
 inline constexpr wchar_t kPreviewCaption[] = L"Vista Previa";
 inline constexpr wchar_t kPreviewBoxCaption[] = L"Vista Previa";
-inline constexpr wchar_t kPreviewBoxInfo[] = L"Texto de muestra, del cuadro Descripción de los Items";
+inline constexpr wchar_t kPreviewBoxInfo[] =
+    L"Texto de muestra, del cuadro Descripción de los Items";
 inline constexpr wchar_t kPreviewPaneTitle[] = L"Preview";
 
 // ------------------------------------------------- categories and items ----
@@ -107,7 +107,8 @@ inline constexpr wchar_t kDuplicateItemEnd[] = L"\".\r\nPor favor especifique ot
 
 // ------------------------------------------------------- item editor ----
 inline constexpr wchar_t kItemFormCaption[] = L"Datos de Item";
-inline constexpr wchar_t kAddItemCaption[] = L"Agregar nuevo elemento a la categoria ";  // + "\"cat\""
+inline constexpr wchar_t kAddItemCaption[] =
+    L"Agregar nuevo elemento a la categoria ";                  // + "\"cat\""
 inline constexpr wchar_t kEditItemCaption[] = L"Editar Item ";  // + "\"title\""
 inline constexpr wchar_t kAddButton[] = L"&Agregar";
 inline constexpr wchar_t kModifyButton[] = L"&Modificar";
@@ -185,7 +186,8 @@ inline constexpr wchar_t kFieldTabsBold[] = L"Categotias en Negrita";
 inline constexpr wchar_t kFieldCategoryName[] = L"Nombre";
 inline constexpr wchar_t kFieldTitle[] = L"Titulo";
 inline constexpr wchar_t kFieldImage[] = L"Imagen";
-inline constexpr wchar_t kFieldPrimaryPath[] = L"Ruta de Archivo, Directorio o Url (Botón primario)";
+inline constexpr wchar_t kFieldPrimaryPath[] =
+    L"Ruta de Archivo, Directorio o Url (Botón primario)";
 inline constexpr wchar_t kFieldPrimaryParam[] = L"Parametro (Botón primario)";
 inline constexpr wchar_t kFieldPrimaryCaption[] = L"Texto de Botón (Botón primario)";
 inline constexpr wchar_t kFieldSecondaryPath[] =
@@ -274,6 +276,13 @@ inline constexpr wchar_t kOpenRepeatedStart[] =
 inline constexpr wchar_t kOpenRepeatedIn[] = L"\" en la categoria \"";
 inline constexpr wchar_t kOpenRepeatedEnd[] =
     L"\r\nSe conservan todos; al crear o editar Items no se permiten titulos repetidos.";
+// Before an opened "AutoRun.inf" is replaced: kReplaceInfStart, the root
+// directory, kReplaceInfLosesStart, the lines (each ended by a line break),
+// kReplaceQuestion.
+inline constexpr wchar_t kReplaceInfLosesStart[] =
+    L"\"\r\n\r\nEstas líneas del archivo actual no se muestran en la página y no se "
+    L"escribirán de nuevo:\r\n";
+inline constexpr wchar_t kReplaceQuestion[] = L"\r\n¿Desea reemplazarlo?";
 inline constexpr wchar_t kOpenInfUnshownStart[] =
     L"Estas líneas de \"AutoRun.inf\" no se muestran en la página de Reproducción "
     L"Automatica y se perderán si guarda ese archivo:\r\n";

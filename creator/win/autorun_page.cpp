@@ -82,7 +82,24 @@ bool AutorunPage::AutorunReady() {
 
 void AutorunPage::DisableAdd() { EnableWindow(Control(kBtnInfAdd), FALSE); }
 
-void AutorunPage::FollowReadiness() { EnableWindow(host().SaveButton(), AutorunReady()); }
+void AutorunPage::FollowReadiness() {
+  const bool ready = AutorunReady();
+  // While an opened medium fills the page, the save button belongs to the
+  // page the wizard shows.
+  if (!opening_) EnableWindow(host().SaveButton(), ready);
+}
+
+void AutorunPage::Open(const OpenedAutorunInfo& info) {
+  opening_ = true;
+  win::SetText(Control(kTextBoxInflbl), info.label);
+  win::SetText(Control(kTextBoxInf), info.program);
+  win::SetText(Control(kTextBoxInfIco), info.icon);
+  ListView1.Clear();
+  // Each row as the author adds one: the last stays selected.
+  for (const InfEntry& entry : info.entries) PutRow(ListView1.Count(), entry, true);
+  opening_ = false;
+  unshown_lines_ = info.unshown_lines;
+}
 
 void AutorunPage::ShowIcon(const std::wstring& path, int number) {
   icon_path_ = path;
@@ -205,7 +222,11 @@ void AutorunPage::Save() {
   info.icon = TrimBlanks(win::GetText(Control(kTextBoxInfIco)));
   info.label = TrimBlanks(win::GetText(Control(kTextBoxInflbl)));
   info.entries = Entries();
-  if (WriteAutorunInfo(host().Window(), host().SaveButton(), RootDirectory(), info)) Reset();
+  if (WriteAutorunInfo(host().Window(), host().SaveButton(), RootDirectory(), info,
+                       unshown_lines_)) {
+    unshown_lines_.clear();
+    Reset();
+  }
 }
 
 void AutorunPage::Reset() {

@@ -14,6 +14,17 @@
 
 namespace creator {
 
+// What an opened "AutoRun.inf" gives the page.
+struct OpenedAutorunInfo {
+  std::wstring label;
+  std::wstring program;
+  std::wstring icon;
+  std::vector<InfEntry> entries;
+  // Lines of the file the page has no place for: named again before the
+  // file is replaced.
+  std::vector<std::wstring> unshown_lines;
+};
+
 class AutorunPage : public WizardPage {
  public:
   // Control ids.
@@ -39,6 +50,9 @@ class AutorunPage : public WizardPage {
   // The turn to this page after the menu document was written disables
   // `BtnInfAdd`.
   void DisableAdd();
+  // Fills the page from an opened medium's file, as if the author had typed
+  // it; the save button is left to the page that shows it.
+  void Open(const OpenedAutorunInfo& info);
 
   // `CurrentIcon`: the icon the page shows, a full path and an icon number;
   // an empty path when there is none.
@@ -72,6 +86,8 @@ class AutorunPage : public WizardPage {
   win::ImageButton delete_picture_;
   std::wstring icon_path_;
   int icon_number_ = 0;
+  bool opening_ = false;
+  std::vector<std::wstring> unshown_lines_;
 };
 
 }  // namespace creator

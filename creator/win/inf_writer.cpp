@@ -47,7 +47,7 @@ std::wstring GeneralDate(const SYSTEMTIME& moment) {
 }
 
 bool WriteAutorunInfo(HWND owner, HWND save_button, const std::wstring& root,
-                      const AutorunInfo& info) {
+                      const AutorunInfo& info, const std::vector<std::wstring>& lost_lines) {
   // Refused before anything is asked: a "?" in place of a letter would send
   // Windows to the wrong file.
   const auto unwritable = UnwritableField(info, [](const std::wstring& text) {
@@ -62,7 +62,12 @@ bool WriteAutorunInfo(HWND owner, HWND save_button, const std::wstring& root,
 
   const std::wstring target = AutorunInfoPath(root);
   if (Exists(target)) {
-    const std::wstring question = texts::kReplaceInfStart + root + texts::kReplaceEnd;
+    std::wstring question = texts::kReplaceInfStart + root + texts::kReplaceEnd;
+    if (!lost_lines.empty()) {
+      question = texts::kReplaceInfStart + root + texts::kReplaceInfLosesStart;
+      for (const std::wstring& line : lost_lines) question += line + L"\r\n";
+      question += texts::kReplaceQuestion;
+    }
     if (MessageBoxW(owner, question.c_str(), texts::kReplaceCaption, MB_YESNO | MB_ICONQUESTION) !=
         IDYES) {
       return false;

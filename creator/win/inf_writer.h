@@ -6,6 +6,7 @@
 #include <windows.h>
 
 #include <string>
+#include <vector>
 
 #include "creator/autorun_info.h"
 
@@ -15,9 +16,10 @@ namespace creator {
 // `owner`. Once the file is in place `save_button` is disabled and the
 // success box shown; true then. False when the author declined, a text
 // could not be written in the system's code page (nothing is written) or
-// writing failed (the error box names the step).
+// writing failed (the error box names the step). `lost_lines`, lines of the
+// file now there that the page could not show, are named in the question.
 bool WriteAutorunInfo(HWND owner, HWND save_button, const std::wstring& root,
-                      const AutorunInfo& info);
+                      const AutorunInfo& info, const std::vector<std::wstring>& lost_lines = {});
 
 // Whether `path` is a file with exactly the archive attribute: what an icon
 // needs for Windows to show it (a read-only, hidden or system file, a folder

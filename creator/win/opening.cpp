@@ -147,9 +147,18 @@ void OpenMedium(Init& wizard, const std::wstring& folder) {
   }
 }
 
-void OfferAutorunInfoToPage(Init&, const AutorunInfoReading&) {
-  // The autorun page cannot take a reading yet: until it can, it starts empty
-  // as in a run without a medium, and the author was shown the lines above.
+void OfferAutorunInfoToPage(Init& wizard, const AutorunInfoReading& reading) {
+  OpenedAutorunInfo info;
+  info.label = FromAnsiText(reading.label);
+  info.program = FromAnsiText(reading.program);
+  info.icon = FromAnsiText(reading.icon);
+  for (const InfEntryReading& entry : reading.entries) {
+    info.entries.push_back({FromAnsiText(entry.text), FromAnsiText(entry.path), entry.is_file});
+  }
+  for (const std::string& line : reading.unshown_lines) {
+    info.unshown_lines.push_back(FromAnsiText(line));
+  }
+  wizard.OpenAutorunInfo(info);
 }
 
 }  // namespace creator

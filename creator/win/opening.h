@@ -30,10 +30,10 @@ void TellOpeningPathMissing(HWND owner, const std::wstring& path);
 // written.
 void OpenMedium(Init& wizard, const std::wstring& folder);
 
-// Where "AutoRun.inf" as read reaches the autorun page: the label, the
-// program, the icon and the context-menu entries with their kinds. The lines
-// of `reading.unshown_lines` have already been listed to the author; the page
-// should name them again before it replaces the file.
+// "AutoRun.inf" as read, onto the autorun page: the label, the program, the
+// icon and the context-menu entries with their kinds. The lines no page shows
+// have already been listed to the author; the page names them again before
+// it replaces the file.
 void OfferAutorunInfoToPage(Init& wizard, const AutorunInfoReading& reading);
 
 }  // namespace creator

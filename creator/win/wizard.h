@@ -54,6 +54,8 @@ class Init : public win::Window, public WizardHost {
   // A medium opened for editing: the pages show its values as if the author
   // had just entered them, the lists as after the author's last step.
   void Open(const tDocConfig& config, CategoryStore store);
+  // Page 3 from an opened medium's "AutoRun.inf".
+  void OpenAutorunInfo(const OpenedAutorunInfo& info) { page3_.Open(info); }
 
   // What the first two pages gave when the wizard last left them forward.
   const tDocConfig& DocConfig() const { return config_; }

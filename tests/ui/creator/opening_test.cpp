@@ -10,6 +10,7 @@
 
 #include "../launcher/medium.h"
 #include "creator/texts.h"
+#include "creator/win/autorun_page.h"
 #include "creator/win/item_form.h"
 #include "creator/win/lists_page.h"
 #include "document/menu_opening.h"
@@ -343,6 +344,47 @@ TEST(CreatorOpening, AutorunInfLinesNoPageShowsAreListedAtOpening) {
   EXPECT_EQ(told.text,
             std::wstring(texts::kOpenInfUnshownStart) + L"UseAutoPlay=1\r\n[Otra]\r\nClave=valor");
   EXPECT_TRUE(c.NoMessageBox());
+}
+
+// The autorun page holds what the opened file says, and replacing the file
+// names again what the page could not show.
+TEST(CreatorOpening, AutorunInfFillsTheLastPageAndItsReplacementNamesWhatGoes) {
+  ui::ScratchFolder medium(L"opening-inf-page");
+  const std::string inf =
+      "[AutoRun]\r\nLabel=Demo\r\nOpen=AutoRun.exe\r\n"
+      "shell\\Item1=L\xE9"
+      "ame\r\nshell\\Item1\\command=Notepad docs\\leame.txt\r\n"
+      "shell\\Item2=Extras\r\nshell\\Item2\\command=explorer %extras\r\n"
+      "UseAutoPlay=1\r\n";
+  ASSERT_TRUE(ui::WriteFileBytes(medium / L"AutoRun.inf", inf));
+  OpenedCreator c(medium.path());
+  ASSERT_TRUE(c.wizard());
+  EXPECT_EQ(c.Answer(L"OK").text, std::wstring(texts::kOpenInfUnshownStart) + L"UseAutoPlay=1");
+
+  // To the last page; the empty title and text are let be.
+  for (int page = 1; page <= 3; ++page) {
+    c.Press(kBtnOK);
+    while (auto box = ui::WaitForMessageBox(c.pid(), ui::kShortWait)) {
+      ui::AnswerMessageBox(*box, L"Yes");
+      ui::WaitForWindowGone(box->hwnd, ui::kWait);
+      c.Settle();
+    }
+  }
+  ASSERT_TRUE(IsWindowVisible(c.Control(creator::AutorunPage::kTextBoxInflbl)));
+  EXPECT_EQ(c.Text(creator::AutorunPage::kTextBoxInflbl), L"Demo");
+  EXPECT_EQ(c.Text(creator::AutorunPage::kTextBoxInf), L"AutoRun.exe");
+  EXPECT_EQ(ui::ListViewRows(c.Control(creator::AutorunPage::kListView1)),
+            (std::vector<std::vector<std::wstring>>{{L"Léame", L"docs\\leame.txt", L"Archivo"},
+                                                    {L"Extras", L"extras", L"Carpeta"}}));
+  EXPECT_TRUE(c.Enabled(creator::AutorunPage::kBtnInfAdd));
+  EXPECT_TRUE(IsWindowEnabled(ui::ControlById(c.wizard(), kBtnSave)));
+
+  c.Press(kBtnSave);
+  const ui::MessageBoxInfo question = c.Answer(L"No");
+  EXPECT_EQ(question.text, std::wstring(texts::kReplaceInfStart) + medium.path() +
+                               texts::kReplaceInfLosesStart + L"UseAutoPlay=1\r\n" +
+                               texts::kReplaceQuestion);
+  EXPECT_EQ(ui::ReadFileBytes(medium / L"AutoRun.inf"), inf);
 }
 
 }  // namespace
