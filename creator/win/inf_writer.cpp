@@ -4,6 +4,7 @@
 #include "creator/win/init_main.h"
 #include "document/decimal_text.h"
 #include "win32/atomic_file.h"
+#include "win32/program_files.h"
 #include "win32/text.h"
 
 namespace creator {
@@ -76,7 +77,7 @@ bool WriteAutorunInfo(HWND owner, HWND save_button, const std::wstring& root,
 
   SYSTEMTIME now = {};
   GetLocalTime(&now);
-  const std::wstring self = ExecutablePath();
+  const std::wstring self = win::ExecutablePath();
   const InfHeader header = {ReadVersionString(self, kFileDescription),
                             ReadVersionString(self, kFileVersion), GeneralDate(now)};
   const bool icon_found = IsArchiveOnlyFile(IconFileUnderRoot(root, info.icon));

@@ -13,6 +13,7 @@
 #include "creator/win/root_directory.h"
 #include "creator/win/wizard.h"
 #include "win32/handles.h"
+#include "win32/program_files.h"
 #include "win32/window.h"
 
 namespace creator {
@@ -76,18 +77,7 @@ int RunMessageLoop(HWND wizard) {
 
 }  // namespace
 
-std::wstring ExecutablePath() {
-  std::vector<wchar_t> buffer(MAX_PATH);
-  for (;;) {
-    const DWORD length =
-        GetModuleFileNameW(nullptr, buffer.data(), static_cast<DWORD>(buffer.size()));
-    if (length == 0) return {};
-    if (length < buffer.size()) return std::wstring(buffer.data(), length);
-    buffer.resize(buffer.size() * 2);
-  }
-}
-
-std::wstring CreatorFolder() { return FolderOf(ExecutablePath()); }
+std::wstring CreatorFolder() { return FolderOf(win::ExecutablePath()); }
 
 bool ClassifyDrive(const std::wstring& path) {
   return DriveAcceptedAsRoot(GetDriveTypeW(DriveRootOf(path).c_str()));

@@ -26,9 +26,8 @@ std::wstring ReadVersionString(const std::wstring& file_path, int key);
 // may hold the root directory.
 bool ClassifyDrive(const std::wstring& path);
 
-// The running creator's full path, and its folder as the system reports
-// folders (a drive root keeps its "\").
-std::wstring ExecutablePath();
+// The running creator's folder as the system reports folders (a drive root
+// keeps its "\").
 std::wstring CreatorFolder();
 
 }  // namespace creator

@@ -10,6 +10,7 @@
 #include "creator/win/wizard.h"
 #include "win32/atomic_file.h"
 #include "win32/handles.h"
+#include "win32/program_files.h"
 #include "win32/text.h"
 
 namespace creator {
@@ -19,47 +20,6 @@ namespace {
 // A menu document or an autorun file is a few kilobytes; anything near this
 // is neither.
 constexpr LONGLONG kLargestFile = 64LL * 1024 * 1024;
-
-// The bytes of the file, or nullopt with the system's error.
-std::optional<std::string> ReadWholeFile(const std::wstring& path, DWORD* error) {
-  *error = 0;
-  win::OwnedFile file(CreateFileW(path.c_str(), GENERIC_READ,
-                                  FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
-                                  OPEN_EXISTING, FILE_FLAG_SEQUENTIAL_SCAN, nullptr));
-  if (!file) {
-    *error = GetLastError();
-    return std::nullopt;
-  }
-  LARGE_INTEGER size;
-  if (!GetFileSizeEx(file.get(), &size)) {
-    *error = GetLastError();
-    return std::nullopt;
-  }
-  if (size.QuadPart > kLargestFile) {
-    *error = ERROR_FILE_TOO_LARGE;
-    return std::nullopt;
-  }
-  std::string bytes;
-  try {
-    bytes.resize(static_cast<size_t>(size.QuadPart));
-  } catch (const std::bad_alloc&) {
-    *error = ERROR_NOT_ENOUGH_MEMORY;
-    return std::nullopt;
-  }
-  size_t done = 0;
-  while (done < bytes.size()) {
-    DWORD got = 0;
-    if (!ReadFile(file.get(), bytes.data() + done, static_cast<DWORD>(bytes.size() - done), &got,
-                  nullptr)) {
-      *error = GetLastError();
-      return std::nullopt;
-    }
-    if (got == 0) break;
-    done += got;
-  }
-  bytes.resize(done);
-  return bytes;
-}
 
 std::wstring FullPath(const std::wstring& path) {
   const DWORD needed = GetFullPathNameW(path.c_str(), 0, nullptr, nullptr);
@@ -86,7 +46,7 @@ std::wstring FromAnsiText(std::string_view ansi) { return win::AnsiToWide(ansi);
 // which the author is told.
 std::optional<std::string> ReadMediumFile(HWND owner, const std::wstring& path) {
   DWORD error = 0;
-  auto bytes = ReadWholeFile(path, &error);
+  auto bytes = win::ReadWholeFile(path, kLargestFile, &error);
   if (!bytes && error != ERROR_FILE_NOT_FOUND && error != ERROR_PATH_NOT_FOUND) {
     Tell(owner,
          texts::kOpenUnreadableStart + path + texts::kOpenUnreadableEnd +

@@ -8,6 +8,7 @@
 #include "creator/win/init_main.h"
 #include "win32/dialog.h"
 #include "win32/point_font.h"
+#include "win32/program_files.h"
 
 namespace creator {
 
@@ -125,7 +126,7 @@ bool Init::Load() {
     return false;
   }
 
-  const std::wstring self = ExecutablePath();
+  const std::wstring self = win::ExecutablePath();
   lbt1_.Create(
       hwnd(), 8, 308, 480,
       ReadVersionString(self, kFileDescription) + L" " + ReadVersionString(self, kFileVersion));

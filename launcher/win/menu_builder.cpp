@@ -6,6 +6,7 @@
 #include "itembox/stored_state.h"
 #include "launcher/texts.h"
 #include "win32/handles.h"
+#include "win32/program_files.h"
 #include "win32/system_colour.h"
 #include "win32/text.h"
 #include "win32/window.h"
@@ -24,35 +25,6 @@ constexpr LONGLONG kLargestDocument = 256LL * 1024 * 1024;
 constexpr size_t kMostBoxes = 1800;
 
 RECT ToRect(const Place& p) { return {p.left, p.top, p.left + p.width, p.top + p.height}; }
-
-// The bytes of the file, or nullopt when it cannot be read whole. Others may
-// replace the file meanwhile (a second launcher refreshes the copy).
-std::optional<std::string> ReadWholeFile(const std::wstring& path) {
-  win::OwnedFile file(CreateFileW(path.c_str(), GENERIC_READ,
-                                  FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
-                                  OPEN_EXISTING, FILE_FLAG_SEQUENTIAL_SCAN, nullptr));
-  if (!file) return std::nullopt;
-  LARGE_INTEGER size;
-  if (!GetFileSizeEx(file.get(), &size) || size.QuadPart > kLargestDocument) return std::nullopt;
-  std::string bytes;
-  try {
-    bytes.resize(static_cast<size_t>(size.QuadPart));
-  } catch (const std::bad_alloc&) {
-    return std::nullopt;
-  }
-  size_t done = 0;
-  while (done < bytes.size()) {
-    DWORD got = 0;
-    if (!ReadFile(file.get(), bytes.data() + done, static_cast<DWORD>(bytes.size() - done), &got,
-                  nullptr)) {
-      return std::nullopt;
-    }
-    if (got == 0) break;  // the file shrank while we read it
-    done += got;
-  }
-  bytes.resize(done);
-  return bytes;
-}
 
 }  // namespace
 
@@ -74,7 +46,7 @@ void XMLFunctions::CreateChildren(frmMain& window) {
 
 std::optional<std::string> XMLFunctions::ReadDocument(frmMain& window,
                                                       const wchar_t* failure_message) {
-  std::optional<std::string> bytes = ReadWholeFile(window.document_path());
+  std::optional<std::string> bytes = win::ReadWholeFile(window.document_path(), kLargestDocument);
   if (!bytes) show_message_(window.hwnd(), failure_message);
   return bytes;
 }

@@ -7,6 +7,7 @@
 
 #include "launcher/texts.h"
 #include "launcher/win/main_window.h"
+#include "win32/program_files.h"
 
 namespace launcher {
 
@@ -95,17 +96,6 @@ void ShowAppMessage(HWND owner, const std::wstring& text) {
   MessageBoxW(owner, text.c_str(), texts::kAppTitle, MB_OK);
 }
 
-std::wstring ExecutablePath() {
-  std::vector<wchar_t> buffer(MAX_PATH);
-  for (;;) {
-    const DWORD length =
-        GetModuleFileNameW(nullptr, buffer.data(), static_cast<DWORD>(buffer.size()));
-    if (length == 0) return {};
-    if (length < buffer.size()) return std::wstring(buffer.data(), length);
-    buffer.resize(buffer.size() * 2);
-  }
-}
-
 std::optional<std::wstring> EnvironmentVariable(const wchar_t* name) {
   const DWORD size = GetEnvironmentVariableW(name, nullptr, 0);
   if (size == 0) return std::nullopt;
@@ -116,7 +106,7 @@ std::optional<std::wstring> EnvironmentVariable(const wchar_t* name) {
 }
 
 int MainIcon(std::unique_ptr<frmMainParts> parts) {
-  const LauncherPaths paths = FormLauncherPaths(ExecutablePath());
+  const LauncherPaths paths = FormLauncherPaths(win::ExecutablePath());
   const std::optional<std::wstring> copy_path =
       FormCopyPath(EnvironmentVariable(L"TEMP"), paths.base_name);
 

@@ -56,9 +56,6 @@ win::OwnedIcon GetShellIcon(const std::wstring& path, bool large);
 // A message box with an OK button and the application title as its caption.
 void ShowAppMessage(HWND owner, const std::wstring& text);
 
-// The running executable's full path.
-std::wstring ExecutablePath();
-
 // An environment variable's value; nullopt when it is not set.
 std::optional<std::wstring> EnvironmentVariable(const wchar_t* name);
 

@@ -12,6 +12,7 @@
 #include "creator/win/choosers.h"
 #include "creator/win/init_main.h"
 #include "driver/driver.h"
+#include "win32/program_files.h"
 
 namespace creator {
 namespace {
@@ -22,7 +23,7 @@ TEST(FrameKits, ReadsTheVersionStringsOfTheCreator) {
   EXPECT_EQ(ReadVersionString(creator, 9), L"1.0.0.0");
   EXPECT_EQ(ReadVersionString(creator, 8), L"");  // no "Comments"
   // This test program has no version information at all; a missing file neither.
-  EXPECT_EQ(ReadVersionString(ExecutablePath(), 1), L"");
+  EXPECT_EQ(ReadVersionString(win::ExecutablePath(), 1), L"");
   EXPECT_EQ(ReadVersionString(L"C:\\no such folder\\none.exe", 1), L"");
 }
 
