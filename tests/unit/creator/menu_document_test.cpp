@@ -62,7 +62,7 @@ tDocConfig EdgeConfig() {
   return c;
 }
 
-// The spec's edge cases in one store: both caption and minimise on the
+// The edge cases of the format in one store: both caption and minimise on the
 // secondary button, only one of them, a three-line description, an empty
 // category, an item with nothing but a title, an empty window title.
 CategoryStore EdgeStore() {
