@@ -5,6 +5,7 @@
 #include "launcher/disk_usage.h"
 #include "launcher/win/twips.h"
 #include "win32/system_colour.h"
+#include "win32/text_width.h"
 
 namespace launcher {
 
@@ -115,12 +116,15 @@ void UserControl1::QueryDiskSpace() {
 void UserControl1::SetLabelText(HWND label, const std::wstring& text) {
   if (!label) return;
   SetWindowTextW(label, text.c_str());
-  // The labels size themselves to their text.
+  // The labels size themselves to their text as it is drawn, glyph by glyph:
+  // a label only as wide as the font's metrics cuts off the end of the line
+  // where the glyphs come out wider.
   SIZE size = {};
   {
     win::WindowDc dc(label);
     win::Selection font(dc.get(), font_.get());
     GetTextExtentPoint32W(dc.get(), text.c_str(), static_cast<int>(text.size()), &size);
+    size.cx = win::DrawnTextWidth(dc.get(), text);
   }
   SetWindowPos(label, nullptr, 0, 0, size.cx, size.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
   InvalidateRect(label, nullptr, TRUE);

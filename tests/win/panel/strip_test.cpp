@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -8,6 +9,7 @@
 #include "launcher/win/disk_strip.h"
 #include "launcher/win/vista_prog.h"
 #include "test_windows.h"
+#include "win32/handles.h"
 
 namespace {
 
@@ -101,7 +103,8 @@ TEST_F(StripTest, ShowsTheDrivesNameSizesAndUsedShare) {
   // The free size may move while the test runs; the total does not.
   const std::wstring sep = Separator();
   const std::wstring line = TextOf(strip_.label());
-  const std::wstring tail = launcher::texts::kFreeOfTotal + launcher::FormatSize(total.QuadPart, sep);
+  const std::wstring tail =
+      launcher::texts::kFreeOfTotal + launcher::FormatSize(total.QuadPart, sep);
   ASSERT_GT(line.size(), tail.size());
   EXPECT_EQ(line.substr(line.size() - tail.size()), tail) << line;
   const std::wstring free_text = line.substr(0, line.size() - tail.size());
@@ -128,6 +131,56 @@ TEST_F(StripTest, ShowsTheDrivesNameSizesAndUsedShare) {
   EXPECT_EQ(PlaceInParent(strip_.titlelbl()).left, 40);
   EXPECT_EQ(PlaceInParent(strip_.titlelbl()).top, 1);
   EXPECT_EQ(PlaceInParent(strip_.progressbar().hwnd()).top, 16);
+  EXPECT_EQ(PlaceInParent(strip_.label()).top, 33);
+}
+
+// How far `label`'s text reaches, in pixels from its start, when drawn on
+// one line with the label's font where nothing cuts it.
+int InkWidth(HWND label) {
+  const std::wstring text = TextOf(label);
+  constexpr int kWidth = 400;
+  constexpr int kHeight = 40;
+  win::WindowDc screen(nullptr);
+  win::OwnedMemoryDc dc(CreateCompatibleDC(screen.get()));
+  win::OwnedBitmap bitmap(CreateCompatibleBitmap(screen.get(), kWidth, kHeight));
+  win::Selection selected_bitmap(dc.get(), bitmap.get());
+  win::Selection selected_font(dc.get(),
+                               reinterpret_cast<HFONT>(SendMessageW(label, WM_GETFONT, 0, 0)));
+  RECT all = {0, 0, kWidth, kHeight};
+  FillRect(dc.get(), &all, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+  SetTextColor(dc.get(), RGB(0, 0, 0));
+  SetBkMode(dc.get(), TRANSPARENT);
+  DrawTextW(dc.get(), text.c_str(), -1, &all, DT_SINGLELINE | DT_NOPREFIX | DT_NOCLIP);
+  int width = 0;
+  for (int y = 0; y < kHeight; ++y) {
+    for (int x = 0; x < kWidth; ++x) {
+      if (GetPixel(dc.get(), x, y) != RGB(255, 255, 255)) width = std::max(width, x + 1);
+    }
+  }
+  return width;
+}
+
+TEST_F(StripTest, EveryLineShowsWholeWithinTheStrip) {
+  Make(L"T:\\");
+  const RECT strip = PlaceInParent(strip_.hwnd());
+  const auto check = [&](HWND label, const char* what) {
+    const RECT place = PlaceInParent(label);
+    const int ink = InkWidth(label);
+    EXPECT_GT(ink, 0) << what;
+    EXPECT_LE(ink, place.right - place.left) << what << " cut off: " << TextOf(label);
+    EXPECT_LE(place.right, strip.right - strip.left) << what << " beyond the strip";
+  };
+  check(strip_.label(), "the free and total sizes");
+  // The title goes through the same sizing; the longest lines the sizes give.
+  for (const wchar_t* caption : {L"PRUEBA (T:)", L"999.99 GB libres de 999.99 GB",
+                                 L"1023 bytes libres de 1023 bytes", L"Disco local (C:)"}) {
+    strip_.SetCaption(caption);
+    check(strip_.titlelbl(), "the title");
+  }
+  // Nothing moved for it.
+  EXPECT_EQ(PlaceInParent(strip_.titlelbl()).left, 40);
+  EXPECT_EQ(PlaceInParent(strip_.titlelbl()).top, 1);
+  EXPECT_EQ(PlaceInParent(strip_.label()).left, 40);
   EXPECT_EQ(PlaceInParent(strip_.label()).top, 33);
 }
 
