@@ -1,5 +1,10 @@
 #include "win32/image_button.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <string>
+#include <vector>
+
 #include "win32/window.h"
 
 namespace win {
@@ -17,6 +22,123 @@ OwnedIcon LoadSmallIcon(const wchar_t* name) {
       static_cast<HICON>(LoadImageW(Instance(), name, IMAGE_ICON, kSize, kSize, LR_DEFAULTCOLOR)));
 }
 
+// A resource name as a key: a text, or "#" and the number.
+std::wstring NameKey(const wchar_t* name) {
+  if (!IS_INTRESOURCE(name)) return name;
+  std::wstring key = L"#";
+  for (auto n = reinterpret_cast<UINT_PTR>(name); n; n /= 10) {
+    key.insert(1, 1, static_cast<wchar_t>(L'0' + n % 10));
+  }
+  return key;
+}
+
+// The pictures of one pair of icon groups, made once and shared by every
+// button that shows the pair (the creator's nine list buttons show three
+// pairs): making a list costs as much as creating a page's controls.
+struct SharedPictures {
+  std::wstring normal;
+  std::wstring disabled;
+  HIMAGELIST list;
+  int users;
+};
+
+std::vector<SharedPictures>& Shared() {
+  static std::vector<SharedPictures> shared;
+  return shared;
+}
+
+// An icon's colour (with its alpha) and mask as 32-bit pixels, rows from the
+// top, the mask black where the colour shows.
+struct IconPixels {
+  std::vector<std::uint32_t> colour;
+  std::vector<std::uint32_t> mask;
+};
+
+bool ReadIcon(HICON icon, HDC dc, IconPixels* pixels) {
+  ICONINFO info = {};
+  if (!icon || !GetIconInfo(icon, &info)) return false;
+  const OwnedBitmap colour(info.hbmColor);
+  const OwnedBitmap mask(info.hbmMask);
+  if (!colour || !mask) return false;
+  const auto read = [dc](HBITMAP bitmap, std::vector<std::uint32_t>* out) {
+    BITMAPINFO format = {};
+    format.bmiHeader = {sizeof(BITMAPINFOHEADER), kSize, -kSize, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
+    out->assign(kSize * kSize, 0);
+    return GetDIBits(dc, bitmap, 0, kSize, out->data(), &format, DIB_RGB_COLORS) == kSize;
+  };
+  return read(colour.get(), &pixels->colour) && read(mask.get(), &pixels->mask);
+}
+
+// The six states' pictures in one strip, added to the list at once: adding
+// each icon by itself costs six times as much, and every button of the
+// creator pays it at start.
+HIMAGELIST MakePictures(const wchar_t* normal_name, const wchar_t* disabled_name) {
+  const OwnedIcon normal = LoadSmallIcon(normal_name);
+  const OwnedIcon disabled = LoadSmallIcon(disabled_name);
+  WindowDc dc(nullptr);
+  IconPixels states[2];
+  if (!dc.get() || !ReadIcon(normal.get(), dc.get(), &states[0]) ||
+      !ReadIcon(disabled.get(), dc.get(), &states[1])) {
+    return nullptr;
+  }
+  constexpr int kStripWidth = kSize * kStates;
+  std::vector<std::uint32_t> colour(kStripWidth * kSize);
+  std::vector<std::uint32_t> mask(kStripWidth * kSize);
+  for (int state = 0; state < kStates; ++state) {
+    const IconPixels& from = states[state == kDisabledState ? 1 : 0];
+    for (int y = 0; y < kSize; ++y) {
+      for (int x = 0; x < kSize; ++x) {
+        colour[y * kStripWidth + state * kSize + x] = from.colour[y * kSize + x];
+        mask[y * kStripWidth + state * kSize + x] = from.mask[y * kSize + x];
+      }
+    }
+  }
+  BITMAPINFO format = {};
+  format.bmiHeader = {sizeof(BITMAPINFOHEADER), kStripWidth, -kSize, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
+  void* colour_bits = nullptr;
+  const OwnedBitmap colour_strip(
+      CreateDIBSection(dc.get(), &format, DIB_RGB_COLORS, &colour_bits, nullptr, 0));
+  const OwnedBitmap mask_strip(CreateBitmap(kStripWidth, kSize, 1, 1, nullptr));
+  if (!colour_strip || !colour_bits || !mask_strip ||
+      SetDIBits(dc.get(), mask_strip.get(), 0, kSize, mask.data(), &format, DIB_RGB_COLORS) !=
+          kSize) {
+    return nullptr;
+  }
+  std::copy(colour.begin(), colour.end(), static_cast<std::uint32_t*>(colour_bits));
+  HIMAGELIST list = ImageList_Create(kSize, kSize, ILC_COLOR32 | ILC_MASK, kStates, 0);
+  if (list && ImageList_Add(list, colour_strip.get(), mask_strip.get()) != 0) {
+    ImageList_Destroy(list);
+    return nullptr;
+  }
+  return list;
+}
+
+HIMAGELIST AcquirePictures(const wchar_t* normal, const wchar_t* disabled) {
+  const std::wstring normal_key = NameKey(normal);
+  const std::wstring disabled_key = NameKey(disabled);
+  for (SharedPictures& pictures : Shared()) {
+    if (pictures.normal == normal_key && pictures.disabled == disabled_key) {
+      ++pictures.users;
+      return pictures.list;
+    }
+  }
+  HIMAGELIST list = MakePictures(normal, disabled);
+  if (list) Shared().push_back({normal_key, disabled_key, list, 1});
+  return list;
+}
+
+void ReleasePictures(HIMAGELIST list) {
+  auto& shared = Shared();
+  for (auto it = shared.begin(); it != shared.end(); ++it) {
+    if (it->list != list) continue;
+    if (--it->users == 0) {
+      ImageList_Destroy(it->list);
+      shared.erase(it);
+    }
+    return;
+  }
+}
+
 }  // namespace
 
 ImageButton::~ImageButton() { Release(); }
@@ -24,20 +146,9 @@ ImageButton::~ImageButton() { Release(); }
 bool ImageButton::Implement(HWND button, const wchar_t* normal, const wchar_t* disabled,
                             Align align) {
   Release();
-  normal_ = LoadSmallIcon(normal);
-  disabled_ = LoadSmallIcon(disabled);
-  if (!button || !normal_ || !disabled_) {
-    Release();
-    return false;
-  }
-  list_ = ImageList_Create(kSize, kSize, ILC_COLOR32 | ILC_MASK, kStates, 0);
-  if (!list_) {
-    Release();
-    return false;
-  }
-  for (int state = 0; state < kStates; ++state) {
-    ImageList_AddIcon(list_, state == kDisabledState ? disabled_.get() : normal_.get());
-  }
+  if (!button) return false;
+  list_ = AcquirePictures(normal, disabled);
+  if (!list_) return false;
   align_ = align;
   BUTTON_IMAGELIST images = {};
   images.himl = list_;
@@ -63,10 +174,8 @@ void ImageButton::Release() {
     InvalidateRect(button_, nullptr, TRUE);
   }
   button_ = nullptr;
-  if (list_) ImageList_Destroy(list_);
+  if (list_) ReleasePictures(list_);
   list_ = nullptr;
-  normal_.reset();
-  disabled_.reset();
 }
 
 LRESULT CALLBACK ImageButton::Subclass(HWND hwnd, UINT msg, WPARAM wparam, LPARAM lparam, UINT_PTR,

@@ -1,10 +1,11 @@
 // ImageButton: a 16 x 16 icon from the program's icon resources on a push
 // button, one picture for the normal state and one for the disabled state,
 // left-aligned beside the caption or centred on a button without one. The
-// picture stays until the object goes.
+// picture stays until the object goes. One thread only, as windows are.
 #pragma once
 
 #include <windows.h>
+// After windows.h, which it needs.
 #include <commctrl.h>
 
 #include "win32/handles.h"
@@ -25,15 +26,14 @@ class ImageButton {
   bool Implement(HWND button, const wchar_t* normal, const wchar_t* disabled, Align align);
 
  private:
-  static LRESULT CALLBACK Subclass(HWND hwnd, UINT msg, WPARAM wparam, LPARAM lparam,
-                                   UINT_PTR id, DWORD_PTR data);
+  static LRESULT CALLBACK Subclass(HWND hwnd, UINT msg, WPARAM wparam, LPARAM lparam, UINT_PTR id,
+                                   DWORD_PTR data);
   void Release();
 
   HWND button_ = nullptr;
-  OwnedIcon normal_;
-  OwnedIcon disabled_;
   Align align_ = Align::kLeft;
-  // The button's pictures by state, as version 6 buttons draw them.
+  // The button's pictures by state, as version 6 buttons draw them; shared
+  // with the other buttons showing the same pair of icons.
   HIMAGELIST list_ = nullptr;
 };
 
