@@ -168,7 +168,9 @@ TEST(FrameKits, IconDialogGivesTheFileAndIconOrNothing) {
   {
     DialogAnswer answer([](HWND box) { Press(box, IDCANCEL); });
     const std::optional<IconChoice> chosen = PickIcon(nullptr, creator);
-    if (answer.Returned()) EXPECT_FALSE(chosen) << "cancelled";
+    if (answer.Returned()) {
+      EXPECT_FALSE(chosen) << "cancelled";
+    }
   }
 }
 
