@@ -1,8 +1,38 @@
-"""Writing Windows icon files: indexed bitmaps with their masks, 32-bit images
+"""Drawing icon pictures by supersampling, and writing Windows icon files:
+indexed bitmaps with their masks, 32-bit images
 as PNG, and the icon file that holds them. Shared by the scripts that draw the
 launcher's and the creator's icons; Python 3 standard library only."""
 import struct
 import zlib
+
+
+def render(picture, size, supersample=4):
+    """RGBA rows, top row first, each pixel a 4-tuple of 0..255: `picture(u, v,
+    small)` gives the colour at (u, v) in 0..1 (None outside the shape),
+    sampled supersample x supersample times per pixel."""
+    small = size <= 16
+    rows = []
+    n = supersample
+    for py in range(size):
+        row = []
+        for px in range(size):
+            acc = [0.0, 0.0, 0.0]
+            hits = 0
+            for sy in range(n):
+                for sx in range(n):
+                    u = (px + (sx + 0.5) / n) / size
+                    v = (py + (sy + 0.5) / n) / size
+                    colour = picture(u, v, small)
+                    if colour:
+                        hits += 1
+                        for i in range(3):
+                            acc[i] += colour[i]
+            if hits:
+                row.append(tuple(round(c / hits) for c in acc) + (round(255 * hits / (n * n)),))
+            else:
+                row.append((0, 0, 0, 0))
+        rows.append(row)
+    return rows
 
 VGA16 = [
     (0, 0, 0), (128, 0, 0), (0, 128, 0), (128, 128, 0), (0, 0, 128), (128, 0, 128),

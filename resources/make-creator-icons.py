@@ -18,10 +18,7 @@ import math
 import sys
 from pathlib import Path
 
-from icon_file import icon_file, image_indexed, image_png, palette256
-
-SUPERSAMPLE = 4
-
+from icon_file import icon_file, image_indexed, image_png, palette256, render
 
 def lerp(a, b, t):
     t = min(max(t, 0.0), 1.0)
@@ -172,32 +169,6 @@ def folder(u, v, small):
 
 
 # ------------------------------------------------------------- drawing ----
-
-
-def render(picture, size):
-    small = size <= 16
-    rows = []
-    n = SUPERSAMPLE
-    for py in range(size):
-        row = []
-        for px in range(size):
-            acc = [0.0, 0.0, 0.0]
-            hits = 0
-            for sy in range(n):
-                for sx in range(n):
-                    u = (px + (sx + 0.5) / n) / size
-                    v = (py + (sy + 0.5) / n) / size
-                    colour = picture(u, v, small)
-                    if colour:
-                        hits += 1
-                        for i in range(3):
-                            acc[i] += colour[i]
-            if hits:
-                row.append(tuple(round(c / hits) for c in acc) + (round(255 * hits / (n * n)),))
-            else:
-                row.append((0, 0, 0, 0))
-        rows.append(row)
-    return rows
 
 
 def greyed(rows):

@@ -15,10 +15,7 @@ import math
 import sys
 from pathlib import Path
 
-from icon_file import VGA16, icon_file, image_indexed, image_png, palette256
-
-SUPERSAMPLE = 4
-
+from icon_file import VGA16, icon_file, image_indexed, image_png, palette256, render
 
 def lerp(a, b, t):
     return tuple(x + (y - x) * t for x, y in zip(a, b))
@@ -70,40 +67,17 @@ def button(u, v, small):
     return lerp((120, 220, 110), (30, 150, 45), y / size)
 
 
-def render(size):
-    """RGBA rows, top row first, each pixel a 4-tuple of 0..255."""
-    small = size <= 16
-    rows = []
-    n = SUPERSAMPLE
-    for py in range(size):
-        row = []
-        for px in range(size):
-            acc = [0.0, 0.0, 0.0]
-            hits = 0
-            for sy in range(n):
-                for sx in range(n):
-                    u = (px + (sx + 0.5) / n) / size
-                    v = (py + (sy + 0.5) / n) / size
-                    colour = button(u, v, small) or disc(u, v, small)
-                    if colour:
-                        hits += 1
-                        for i in range(3):
-                            acc[i] += colour[i]
-            if hits:
-                row.append(tuple(round(c / hits) for c in acc) + (round(255 * hits / (n * n)),))
-            else:
-                row.append((0, 0, 0, 0))
-        rows.append(row)
-    return rows
+def picture(u, v, small):
+    return button(u, v, small) or disc(u, v, small)
 
 
 def main():
     output = Path(sys.argv[1]) if len(sys.argv) > 1 else Path(__file__).with_name("launcher.ico")
-    small = render(16)
+    small = render(picture, 16)
     images = [
         (16, 4, image_indexed(small, 4, VGA16)),
         (16, 8, image_indexed(small, 8, palette256())),
-    ] + [(s, 32, image_png(render(s))) for s in (128, 96, 72, 64, 48, 32, 16)]
+    ] + [(s, 32, image_png(render(picture, s))) for s in (128, 96, 72, 64, 48, 32, 16)]
     output.write_bytes(icon_file(images))
 
 
