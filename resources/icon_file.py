@@ -1,7 +1,7 @@
 """Drawing icon pictures by supersampling, and writing Windows icon files:
-indexed bitmaps with their masks, 32-bit images
-as PNG, and the icon file that holds them. Shared by the scripts that draw the
-launcher's and the creator's icons; Python 3 standard library only."""
+indexed bitmaps with their masks, 32-bit images as PNG, and the icon file
+that holds them. Shared by the scripts that draw the launcher's and the
+creator's icons; Python 3 standard library only."""
 import struct
 import zlib
 
