@@ -93,4 +93,28 @@ class ColourPicker {
   HWND sample_ = nullptr;
 };
 
+// What a page's colour pickers send it: a click asks the author for the
+// row's colour (the dialog owned by `owner`), WM_DRAWITEM paints the picker.
+// `row_of` gives the row of a control id, or nullptr. True when the message
+// was a picker's, to be answered with PickerMessageResult; `chosen` is then
+// the row whose colour the author changed, if any.
+template <typename RowOf>
+bool HandlePickerMessage(UINT msg, WPARAM wparam, LPARAM lparam, HWND owner, RowOf&& row_of,
+                         ColourPicker** chosen = nullptr) {
+  if (msg == WM_COMMAND && HIWORD(wparam) == BN_CLICKED) {
+    ColourPicker* row = row_of(LOWORD(wparam));
+    if (!row) return false;
+    if (row->Choose(owner) && chosen) *chosen = row;
+    return true;
+  }
+  if (msg == WM_DRAWITEM) {
+    ColourPicker* row = row_of(static_cast<int>(wparam));
+    if (!row) return false;
+    row->Draw(*reinterpret_cast<const DRAWITEMSTRUCT*>(lparam));
+    return true;
+  }
+  return false;
+}
+inline LRESULT PickerMessageResult(UINT msg) { return msg == WM_DRAWITEM ? TRUE : 0; }
+
 }  // namespace creator

@@ -35,30 +35,15 @@ bool ItemBoxPage::OnCreate() {
 }
 
 LRESULT ItemBoxPage::OnMessage(UINT msg, WPARAM wparam, LPARAM lparam) {
-  switch (msg) {
-    case WM_COMMAND: {
-      if (HIWORD(wparam) != BN_CLICKED) break;
-      const int id = LOWORD(wparam);
-      if (id == kPreviewId) {
-        ShowPreview();
-        return 0;
-      }
-      if (ColourPicker* row = RowById(id)) {
-        if (row->Choose(host().Window())) preview_.SetRowColour(row->row(), row->colour());
-        return 0;
-      }
-      break;
-    }
-    case WM_DRAWITEM: {
-      const auto* item = reinterpret_cast<const DRAWITEMSTRUCT*>(lparam);
-      if (ColourPicker* row = RowById(static_cast<int>(wparam))) {
-        row->Draw(*item);
-        return TRUE;
-      }
-      break;
-    }
-    default:
-      break;
+  if (msg == WM_COMMAND && HIWORD(wparam) == BN_CLICKED && LOWORD(wparam) == kPreviewId) {
+    ShowPreview();
+    return 0;
+  }
+  ColourPicker* chosen = nullptr;
+  if (HandlePickerMessage(
+          msg, wparam, lparam, host().Window(), [this](int id) { return RowById(id); }, &chosen)) {
+    if (chosen) preview_.SetRowColour(chosen->row(), chosen->colour());
+    return PickerMessageResult(msg);
   }
   return WizardPage::OnMessage(msg, wparam, lparam);
 }

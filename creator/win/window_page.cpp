@@ -63,25 +63,9 @@ bool WindowPage::OnCreate() {
 }
 
 LRESULT WindowPage::OnMessage(UINT msg, WPARAM wparam, LPARAM lparam) {
-  switch (msg) {
-    case WM_COMMAND:
-      if (HIWORD(wparam) == BN_CLICKED) {
-        if (ColourPicker* row = RowById(LOWORD(wparam))) {
-          row->Choose(host().Window());
-          return 0;
-        }
-      }
-      break;
-    case WM_DRAWITEM: {
-      const auto* item = reinterpret_cast<const DRAWITEMSTRUCT*>(lparam);
-      if (ColourPicker* row = RowById(static_cast<int>(wparam))) {
-        row->Draw(*item);
-        return TRUE;
-      }
-      break;
-    }
-    default:
-      break;
+  if (HandlePickerMessage(msg, wparam, lparam, host().Window(),
+                          [this](int id) { return RowById(id); })) {
+    return PickerMessageResult(msg);
   }
   return WizardPage::OnMessage(msg, wparam, lparam);
 }
