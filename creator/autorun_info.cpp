@@ -3,6 +3,7 @@
 #include <climits>
 
 #include "creator/texts.h"
+#include "document/blanks.h"
 #include "document/decimal_text.h"
 
 namespace creator {
@@ -31,7 +32,7 @@ std::wstring EntryCommand(const InfEntry& entry) {
 }
 
 std::optional<int> WholeNumber(const std::wstring& text) {
-  const std::wstring t = TrimBlanks(text);
+  const std::wstring t = document::TrimBlanks(text);
   std::size_t i = 0;
   bool negative = false;
   if (i < t.size() && (t[i] == L'-' || t[i] == L'+')) negative = t[i++] == L'-';
@@ -47,18 +48,12 @@ std::optional<int> WholeNumber(const std::wstring& text) {
 
 }  // namespace
 
-std::wstring TrimBlanks(const std::wstring& text) {
-  const auto first = text.find_first_not_of(L' ');
-  if (first == std::wstring::npos) return {};
-  return text.substr(first, text.find_last_not_of(L' ') - first + 1);
-}
-
 std::wstring AutorunInfoPath(const std::wstring& root) {
   return root + L"\\" + texts::kInfFileName;
 }
 
 std::wstring IconFileUnderRoot(const std::wstring& root, const std::wstring& icon) {
-  const std::wstring trimmed = TrimBlanks(icon);
+  const std::wstring trimmed = document::TrimBlanks(icon);
   return root + L"\\" + trimmed.substr(0, trimmed.find(L','));
 }
 
@@ -69,9 +64,9 @@ std::wstring Extension(const std::wstring& path) {
 
 std::vector<std::wstring> AutorunInfoLines(const AutorunInfo& info, const InfHeader& header,
                                            bool icon_found) {
-  const std::wstring label = TrimBlanks(info.label);
-  const std::wstring program = TrimBlanks(info.program);
-  const std::wstring icon = TrimBlanks(info.icon);
+  const std::wstring label = document::TrimBlanks(info.label);
+  const std::wstring program = document::TrimBlanks(info.program);
+  const std::wstring icon = document::TrimBlanks(info.icon);
 
   std::vector<std::wstring> lines = {
       inf::kMadeWith + header.description + L" " + header.version,
@@ -120,7 +115,7 @@ std::optional<std::wstring> UnwritableField(const AutorunInfo& info,
                 {info.program, texts::kInfFieldRun},
                 {info.icon, texts::kInfFieldIcon}};
   for (const auto& field : fields) {
-    if (!fits(TrimBlanks(field.text))) {
+    if (!fits(document::TrimBlanks(field.text))) {
       return texts::kInfUnwritableField + std::wstring(field.name) +
              texts::kInfUnwritableFieldClose + texts::kInfUnwritableEnd;
     }
@@ -141,7 +136,7 @@ std::optional<std::wstring> UnwritableField(const AutorunInfo& info,
 
 IconFieldReading ReadIconField(const std::wstring& root, const std::wstring& typed) {
   // Trimmed as the writer trims it, so the page shows the icon the file gets.
-  const std::wstring text = TrimBlanks(typed);
+  const std::wstring text = document::TrimBlanks(typed);
   IconFieldReading reading;
   const auto comma = text.find(L',');
   reading.file = root + L"\\" + text.substr(0, comma);

@@ -34,9 +34,6 @@ struct InfHeader {
   std::wstring date;         // the moment of writing, already formatted
 };
 
-// Leading and trailing blanks removed.
-std::wstring TrimBlanks(const std::wstring& text);
-
 // The file's path: the root, a backslash and "AutoRun.inf", joined without
 // looking at a backslash the root already ends with.
 std::wstring AutorunInfoPath(const std::wstring& root);

@@ -78,13 +78,20 @@ class ItemFields final : public ItemVisitor {
   MenuItem* item_;
 };
 
+// Letter case folded as the creator's item keys fold it, for the letters the
+// Western ANSI code page of the documents holds: ASCII, Latin-1, and the
+// pairs it keeps elsewhere (Š š, Œ œ, Ž ž, Ÿ ÿ).
 std::string Lower(std::string_view text) {
   std::string lower(text);
   for (char& c : lower) {
     const auto u = static_cast<unsigned char>(c);
-    // ASCII and the Latin-1 letters of the ANSI code page the documents use.
-    if ((u >= 'A' && u <= 'Z') || (u >= 0xC0 && u <= 0xDE && u != 0xD7))
+    if ((u >= 'A' && u <= 'Z') || (u >= 0xC0 && u <= 0xDE && u != 0xD7)) {
       c = static_cast<char>(u + 32);
+    } else if (u == 0x8A || u == 0x8C || u == 0x8E) {
+      c = static_cast<char>(u + 0x10);
+    } else if (u == 0x9F) {
+      c = static_cast<char>(0xFF);
+    }
   }
   return lower;
 }

@@ -4,7 +4,7 @@
 #include <cstring>
 #include <vector>
 
-#include "win32/handles.h"
+#include "win32/screen_units.h"
 #include "win32/window.h"
 
 namespace win {
@@ -26,12 +26,6 @@ std::vector<WORD> EmptyTemplate(DWORD style, DWORD ex_style) {
   t.push_back(0);
   if (t.size() % 2) t.push_back(0);  // DWORD-aligned end
   return t;
-}
-
-int ScreenDpi() {
-  WindowDc screen(nullptr);
-  const int dpi = screen.get() ? GetDeviceCaps(screen.get(), LOGPIXELSX) : 0;
-  return dpi > 0 ? dpi : 96;
 }
 
 }  // namespace
@@ -65,7 +59,7 @@ HFONT Dialog::Font() const {
   return reinterpret_cast<HFONT>(SendMessageW(hwnd_, WM_GETFONT, 0, 0));
 }
 
-int Dialog::Twips(int twips) { return MulDiv(twips, ScreenDpi(), 1440); }
+int Dialog::Twips(int twips) { return TwipsToPixels(twips); }
 
 RECT Dialog::TwipsRect(int left, int top, int width, int height) {
   const int x = Twips(left), y = Twips(top);

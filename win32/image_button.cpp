@@ -82,29 +82,27 @@ HIMAGELIST MakePictures(const wchar_t* normal_name, const wchar_t* disabled_name
     return nullptr;
   }
   constexpr int kStripWidth = kSize * kStates;
-  std::vector<std::uint32_t> colour(kStripWidth * kSize);
-  std::vector<std::uint32_t> mask(kStripWidth * kSize);
-  for (int state = 0; state < kStates; ++state) {
-    const IconPixels& from = states[state == kDisabledState ? 1 : 0];
-    for (int y = 0; y < kSize; ++y) {
-      for (int x = 0; x < kSize; ++x) {
-        colour[y * kStripWidth + state * kSize + x] = from.colour[y * kSize + x];
-        mask[y * kStripWidth + state * kSize + x] = from.mask[y * kSize + x];
-      }
-    }
-  }
   BITMAPINFO format = {};
   format.bmiHeader = {sizeof(BITMAPINFOHEADER), kStripWidth, -kSize, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
   void* colour_bits = nullptr;
   const OwnedBitmap colour_strip(
       CreateDIBSection(dc.get(), &format, DIB_RGB_COLORS, &colour_bits, nullptr, 0));
   const OwnedBitmap mask_strip(CreateBitmap(kStripWidth, kSize, 1, 1, nullptr));
-  if (!colour_strip || !colour_bits || !mask_strip ||
-      SetDIBits(dc.get(), mask_strip.get(), 0, kSize, mask.data(), &format, DIB_RGB_COLORS) !=
-          kSize) {
+  if (!colour_strip || !colour_bits || !mask_strip) return nullptr;
+  // The colour goes straight into the strip; the mask through SetDIBits.
+  auto* colour = static_cast<std::uint32_t*>(colour_bits);
+  std::vector<std::uint32_t> mask(kStripWidth * kSize);
+  for (int state = 0; state < kStates; ++state) {
+    const IconPixels& from = states[state == kDisabledState ? 1 : 0];
+    for (int y = 0; y < kSize; ++y) {
+      std::copy_n(&from.colour[y * kSize], kSize, &colour[y * kStripWidth + state * kSize]);
+      std::copy_n(&from.mask[y * kSize], kSize, &mask[y * kStripWidth + state * kSize]);
+    }
+  }
+  if (SetDIBits(dc.get(), mask_strip.get(), 0, kSize, mask.data(), &format, DIB_RGB_COLORS) !=
+      kSize) {
     return nullptr;
   }
-  std::copy(colour.begin(), colour.end(), static_cast<std::uint32_t*>(colour_bits));
   HIMAGELIST list = ImageList_Create(kSize, kSize, ILC_COLOR32 | ILC_MASK, kStates, 0);
   if (list && ImageList_Add(list, colour_strip.get(), mask_strip.get()) != 0) {
     ImageList_Destroy(list);
@@ -149,7 +147,6 @@ bool ImageButton::Implement(HWND button, const wchar_t* normal, const wchar_t* d
   if (!button) return false;
   list_ = AcquirePictures(normal, disabled);
   if (!list_) return false;
-  align_ = align;
   BUTTON_IMAGELIST images = {};
   images.himl = list_;
   images.uAlign =

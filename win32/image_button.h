@@ -31,7 +31,6 @@ class ImageButton {
   void Release();
 
   HWND button_ = nullptr;
-  Align align_ = Align::kLeft;
   // The button's pictures by state, as version 6 buttons draw them; shared
   // with the other buttons showing the same pair of icons.
   HIMAGELIST list_ = nullptr;

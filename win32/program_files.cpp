@@ -18,6 +18,10 @@ std::wstring ExecutablePath() {
   }
 }
 
+bool FileExists(const std::wstring& path) {
+  return GetShortPathNameW(path.c_str(), nullptr, 0) != 0;
+}
+
 std::optional<std::string> ReadWholeFile(const std::wstring& path, std::int64_t largest,
                                          DWORD* error) {
   DWORD ignored = 0;

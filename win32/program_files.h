@@ -1,5 +1,6 @@
-// The running program's own path, and reading a small file whole: what both
-// programs do at start-up with their executable and their documents.
+// The running program's own path, whether a file is there, and reading a
+// small file whole: what both programs do with their executable and their
+// documents.
 #pragma once
 
 #include <windows.h>
@@ -12,6 +13,10 @@ namespace win {
 
 // The full path of the running executable; "" when Windows does not say.
 std::wstring ExecutablePath();
+
+// A file exists when the system can give the short form of its path, the
+// test both programs make before reading or replacing a document.
+bool FileExists(const std::wstring& path);
 
 // The bytes of the file, or nullopt with the system's error in `error`
 // (ERROR_FILE_TOO_LARGE past `largest` bytes). Others may replace or delete

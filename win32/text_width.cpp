@@ -4,7 +4,7 @@
 
 namespace win {
 
-int DrawnTextWidth(HDC dc, const std::wstring& text) {
+SIZE DrawnTextSize(HDC dc, const std::wstring& text) {
   SIZE extent = {};
   GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &extent);
   // The glyphs as the rasteriser makes them, one after the other: their
@@ -26,7 +26,8 @@ int DrawnTextWidth(HDC dc, const std::wstring& text) {
     ink_right = std::max(ink_right, glyph_right);
     pen += glyph.gmCellIncX;
   }
-  return std::max({static_cast<int>(extent.cx), pen, ink_right});
+  extent.cx = std::max({static_cast<int>(extent.cx), pen, ink_right});
+  return extent;
 }
 
 }  // namespace win

@@ -1,16 +1,12 @@
 #include "win32/tray_icon.h"
 
+#include "document/blanks.h"
+
 namespace win {
 
 namespace {
 
 constexpr UINT kIconId = 1;
-
-std::wstring TrimBlanks(const std::wstring& text) {
-  const std::size_t first = text.find_first_not_of(L' ');
-  if (first == std::wstring::npos) return {};
-  return text.substr(first, text.find_last_not_of(L' ') - first + 1);
-}
 
 }  // namespace
 
@@ -37,7 +33,7 @@ void cSystray::SysTrayIconFromHandle(HICON icon) {
 }
 
 void cSystray::SysTrayToolTip(const std::wstring& text) {
-  tooltip_ = TrimBlanks(text);
+  tooltip_ = document::TrimBlanks(text);
   if (tooltip_.size() > kTrayTooltipLength) {
     std::size_t length = kTrayTooltipLength;
     // Never keep half of a surrogate pair.

@@ -3,18 +3,13 @@
 #include "creator/win/colour_dialog.h"
 #include "win32/dialog.h"
 #include "win32/handles.h"
+#include "win32/screen_units.h"
 #include "win32/system_colour.h"
 #include "win32/window.h"
 
 namespace creator {
 
 namespace {
-
-int ScreenDpi() {
-  win::WindowDc screen(nullptr);
-  const int dpi = screen.get() ? GetDeviceCaps(screen.get(), LOGPIXELSX) : 0;
-  return dpi > 0 ? dpi : 96;
-}
 
 SIZE TextSize(HWND window, HFONT font, const std::wstring& text) {
   SIZE size = {0, 0};
@@ -46,10 +41,8 @@ void RaiseOwnedWindows(HWND owner) {
 
 }  // namespace
 
-int TwipsToPixels(int twips) { return MulDiv(twips, ScreenDpi(), 1440); }
-
 POINT Placer::At(int left, int top) const {
-  return {origin_.x + TwipsToPixels(left), origin_.y + TwipsToPixels(top)};
+  return {origin_.x + win::TwipsToPixels(left), origin_.y + win::TwipsToPixels(top)};
 }
 
 Placer Placer::Inside(int left, int top) const { return Placer(parent_, font_, At(left, top)); }
@@ -64,8 +57,9 @@ Placer Placer::Frame(const wchar_t* caption, int left, int top, int width, int h
 HWND Placer::Control(const wchar_t* class_name, const wchar_t* text, DWORD style, DWORD ex_style,
                      int left, int top, int width, int height, int id) const {
   const POINT at = At(left, top);
-  HWND control = win::CreateControl(class_name, text, style | WS_VISIBLE, ex_style, at.x, at.y,
-                                    TwipsToPixels(width), TwipsToPixels(height), parent_, id);
+  HWND control =
+      win::CreateControl(class_name, text, style | WS_VISIBLE, ex_style, at.x, at.y,
+                         win::TwipsToPixels(width), win::TwipsToPixels(height), parent_, id);
   if (control) SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font_), FALSE);
   return control;
 }

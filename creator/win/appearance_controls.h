@@ -13,9 +13,6 @@
 
 namespace creator {
 
-// Design twips to pixels at the screen's resolution (15 a pixel at 96 dpi).
-int TwipsToPixels(int twips);
-
 // Makes controls inside a frame whose top-left corner is `origin` (pixels of
 // `parent`'s client area), from positions given in twips relative to the
 // frame, as the designs give them.

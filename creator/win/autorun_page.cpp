@@ -218,9 +218,10 @@ std::vector<InfEntry> AutorunPage::Entries() const {
 
 void AutorunPage::Save() {
   AutorunInfo info;
-  info.program = TrimBlanks(win::GetText(Control(kTextBoxInf)));
-  info.icon = TrimBlanks(win::GetText(Control(kTextBoxInfIco)));
-  info.label = TrimBlanks(win::GetText(Control(kTextBoxInflbl)));
+  // The writer takes the three fields without their blanks.
+  info.program = win::GetText(Control(kTextBoxInf));
+  info.icon = win::GetText(Control(kTextBoxInfIco));
+  info.label = win::GetText(Control(kTextBoxInflbl));
   info.entries = Entries();
   if (WriteAutorunInfo(host().Window(), host().SaveButton(), RootDirectory(), info,
                        unshown_lines_)) {

@@ -3,18 +3,13 @@
 #include "creator/texts.h"
 #include "creator/win/choosers.h"
 #include "creator/win/root_directory.h"
+#include "document/blanks.h"
 
 namespace creator {
 
 namespace {
 
 enum : int { kLabel = 100, kTextBox = 101, kBtnSearch = 102 };
-
-std::wstring TrimBlanks(const std::wstring& text) {
-  const std::size_t first = text.find_first_not_of(L' ');
-  if (first == std::wstring::npos) return {};
-  return text.substr(first, text.find_last_not_of(L' ') - first + 1);
-}
 
 }  // namespace
 
@@ -53,7 +48,7 @@ bool Config::OnCommand(int id, int code, HWND) {
     case IDOK:
       // Enter reaches here even while "Cambiar" is disabled.
       if (!IsWindowEnabled(Item(IDOK))) return true;
-      RootDirectory() = TrimBlanks(win::GetText(Item(kTextBox)));
+      RootDirectory() = document::TrimBlanks(win::GetText(Item(kTextBox)));
       Acepte = true;
       End(IDOK);
       return true;

@@ -17,8 +17,6 @@ constexpr int kFileVersion = 9;
 // The steps an error message names.
 enum Step : int { kStepWrite = 2, kStepCheck = 12 };
 
-bool Exists(const std::wstring& path) { return GetShortPathNameW(path.c_str(), nullptr, 0) != 0; }
-
 void ShowError(HWND owner, DWORD error, Step step) {
   const std::wstring text =
       win::ErrorDescription(error) + L"\r\n" + document::DecimalText(static_cast<int>(step));
@@ -36,7 +34,7 @@ std::wstring FormatWith(int(WINAPI* format)(LCID, DWORD, const SYSTEMTIME*, LPCW
 }  // namespace
 
 bool IsArchiveOnlyFile(const std::wstring& path) {
-  return Exists(path) && GetFileAttributesW(path.c_str()) == FILE_ATTRIBUTE_ARCHIVE;
+  return win::FileExists(path) && GetFileAttributesW(path.c_str()) == FILE_ATTRIBUTE_ARCHIVE;
 }
 
 std::wstring GeneralDate(const SYSTEMTIME& moment) {
@@ -62,7 +60,7 @@ bool WriteAutorunInfo(HWND owner, HWND save_button, const std::wstring& root,
   }
 
   const std::wstring target = AutorunInfoPath(root);
-  if (Exists(target)) {
+  if (win::FileExists(target)) {
     std::wstring question = texts::kReplaceInfStart + root + texts::kReplaceEnd;
     if (!lost_lines.empty()) {
       question = texts::kReplaceInfStart + root + texts::kReplaceInfLosesStart;
@@ -92,7 +90,7 @@ bool WriteAutorunInfo(HWND owner, HWND save_button, const std::wstring& root,
     return false;
   }
   EnableWindow(save_button, FALSE);
-  if (!Exists(target)) {
+  if (!win::FileExists(target)) {
     ShowError(owner, ERROR_FILE_NOT_FOUND, kStepCheck);
     return false;
   }

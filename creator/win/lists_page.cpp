@@ -7,16 +7,11 @@
 #include "creator/win/root_directory.h"
 #include "win32/dialog.h"
 #include "win32/point_font.h"
+#include "win32/screen_units.h"
 
 namespace creator {
 
 namespace {
-
-int Pixels(int twips) {
-  win::WindowDc screen(nullptr);
-  const int dpi = screen.get() ? GetDeviceCaps(screen.get(), LOGPIXELSX) : 96;
-  return MulDiv(twips, dpi > 0 ? dpi : 96, 1440);
-}
 
 struct Design {
   int id;
@@ -85,9 +80,9 @@ std::wstring Quoted(const std::wstring& text) { return L"\"" + text + L"\""; }
 bool ListsPage::OnCreate() {
   font_ = win::PointFont(L"Tahoma", 825, false);
   for (const Design& d : kDesign) {
-    HWND control =
-        win::CreateControl(d.kind, d.text, d.style, d.ex_style, Pixels(d.left), Pixels(d.top),
-                           Pixels(d.width), Pixels(d.height), hwnd(), d.id);
+    HWND control = win::CreateControl(
+        d.kind, d.text, d.style, d.ex_style, win::TwipsToPixels(d.left), win::TwipsToPixels(d.top),
+        win::TwipsToPixels(d.width), win::TwipsToPixels(d.height), hwnd(), d.id);
     if (!control) return false;
     SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font_.get()), FALSE);
   }

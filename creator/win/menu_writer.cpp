@@ -6,16 +6,10 @@
 #include "creator/texts.h"
 #include "document/decimal_text.h"
 #include "win32/atomic_file.h"
+#include "win32/program_files.h"
 #include "win32/text.h"
 
 namespace creator {
-
-namespace {
-
-// A file exists when Windows can give the short form of its path.
-bool Exists(const std::wstring& path) { return GetShortPathNameW(path.c_str(), nullptr, 0) != 0; }
-
-}  // namespace
 
 bool WriteMenuDocument(const std::wstring& root_directory, const tDocConfig& config, Lists& lists,
                        WizardHost& host) {
@@ -32,7 +26,7 @@ bool WriteMenuDocument(const std::wstring& root_directory, const tDocConfig& con
     return false;
   }
 
-  if (Exists(path)) {
+  if (win::FileExists(path)) {
     const std::wstring question = texts::kReplaceMenuStart + root_directory + texts::kReplaceEnd;
     if (MessageBoxW(owner, question.c_str(), texts::kReplaceCaption, MB_YESNO | MB_ICONQUESTION) !=
         IDYES) {
@@ -46,7 +40,7 @@ bool WriteMenuDocument(const std::wstring& root_directory, const tDocConfig& con
     MessageBoxW(owner, win::ErrorDescription(error).c_str(), caption.c_str(), MB_OK);
     return false;
   }
-  if (!Exists(path)) return false;
+  if (!win::FileExists(path)) return false;
 
   const std::wstring saved =
       texts::kMenuSavedStart + root_directory + L"\\" + texts::kMenuFileName + L"\"";

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "creator/opened_menu.h"
+#include "creator/root_path.h"
 #include "creator/texts.h"
 #include "creator/win/wizard.h"
 #include "win32/atomic_file.h"
@@ -74,10 +75,8 @@ std::optional<std::wstring> OpeningFolder(std::wstring* missing) {
     if (missing) *missing = given;
     return std::nullopt;
   }
-  if (!(attributes & FILE_ATTRIBUTE_DIRECTORY)) {
-    const size_t separator = path.find_last_of(L"\\/");
-    path = separator == std::wstring::npos ? std::wstring() : path.substr(0, separator + 1);
-  }
+  if (!(attributes & FILE_ATTRIBUTE_DIRECTORY)) return FolderOf(path);
+  // A folder as the system reports folders: a drive root keeps its "\".
   while (path.size() > 1 && (path.back() == L'\\' || path.back() == L'/') && !IsDriveRoot(path)) {
     path.pop_back();
   }

@@ -4,6 +4,7 @@
 
 #include "creator/texts.h"
 #include "creator/win/appearance_controls.h"
+#include "win32/screen_units.h"
 
 namespace creator {
 
@@ -47,8 +48,8 @@ bool frmPrev::Load(HWND wizard, win::MagneticWindows& magnetic, const Colours& c
 
   constexpr DWORD kStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN;
   constexpr DWORD kExStyle = WS_EX_TOOLWINDOW;
-  const int client_width = TwipsToPixels(kClientWidth);
-  const int client_height = TwipsToPixels(kClientHeight);
+  const int client_width = win::TwipsToPixels(kClientWidth);
+  const int client_height = win::TwipsToPixels(kClientHeight);
   RECT outer = {0, 0, client_width, client_height};
   AdjustWindowRectEx(&outer, kStyle, FALSE, kExStyle);
   const RECT place = CentredOn(wizard, outer.right - outer.left, outer.bottom - outer.top);
@@ -62,9 +63,9 @@ bool frmPrev::Load(HWND wizard, win::MagneticWindows& magnetic, const Colours& c
   magnetic_ = &magnetic;
   magnetic.AddWindow(hwnd(), wizard);
 
-  const int box_left = TwipsToPixels(kBoxLeft), box_top = TwipsToPixels(kBoxTop);
-  const RECT box_place = {box_left, box_top, box_left + TwipsToPixels(kBoxWidth),
-                          box_top + TwipsToPixels(kBoxHeight)};
+  const int box_left = win::TwipsToPixels(kBoxLeft), box_top = win::TwipsToPixels(kBoxTop);
+  const RECT box_place = {box_left, box_top, box_left + win::TwipsToPixels(kBoxWidth),
+                          box_top + win::TwipsToPixels(kBoxHeight)};
   box_ = itembox::XPContainer::Create(hwnd(), box_place);
   if (!box_) return false;
 

@@ -123,8 +123,7 @@ void UserControl1::SetLabelText(HWND label, const std::wstring& text) {
   {
     win::WindowDc dc(label);
     win::Selection font(dc.get(), font_.get());
-    GetTextExtentPoint32W(dc.get(), text.c_str(), static_cast<int>(text.size()), &size);
-    size.cx = win::DrawnTextWidth(dc.get(), text);
+    size = win::DrawnTextSize(dc.get(), text);
   }
   SetWindowPos(label, nullptr, 0, 0, size.cx, size.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
   InvalidateRect(label, nullptr, TRUE);

@@ -144,7 +144,7 @@ void XMLFunctions::LoadItems(frmMain& window, int tab) {
   GetClientRect(template_box_->hwnd(), &template_place);
   pending->width = template_place.right;
   pending->height = template_place.bottom;
-  pending->context = FillContext{window.paths().folder, &win::AnsiToWide, &FileExists};
+  pending->context = FillContext{window.paths().folder, &win::AnsiToWide, &win::FileExists};
   pending_ = std::move(pending);
   boxes_.reserve(pending_->items.size());
 

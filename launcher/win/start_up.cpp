@@ -52,17 +52,13 @@ int RunMessageLoop(HWND dialog) {
 
 }  // namespace
 
-bool FileExists(const std::wstring& path) {
-  return GetShortPathNameW(path.c_str(), nullptr, 0) != 0;
-}
-
 DocumentSource PrepareDocument(const std::wstring& document_path,
                                const std::optional<std::wstring>& copy_path) {
   const DocumentSource in_place{document_path, false};
   if (!copy_path) return in_place;
   // A temporary folder that is the launcher's own folder would make the copy the
   // document itself, and the clean-up at exit would delete it from the medium.
-  if (FileExists(*copy_path) && SameFile(document_path, *copy_path)) return in_place;
+  if (win::FileExists(*copy_path) && SameFile(document_path, *copy_path)) return in_place;
   if (!CopyFileW(document_path.c_str(), copy_path->c_str(), FALSE)) return in_place;
   // A document on a CD is read-only, and so would be its copy: the next start
   // could not replace it and the clean-up could not delete it.
@@ -71,7 +67,7 @@ DocumentSource PrepareDocument(const std::wstring& document_path,
 }
 
 void DeleteTemporaryCopy(const DocumentSource& document) {
-  if (!document.is_temporary_copy || !FileExists(document.path)) return;
+  if (!document.is_temporary_copy || !win::FileExists(document.path)) return;
   ClearReadOnly(document.path);
   DeleteFileW(document.path.c_str());
 }
@@ -113,7 +109,7 @@ int MainIcon(std::unique_ptr<frmMainParts> parts) {
   INITCOMMONCONTROLSEX controls = {sizeof(controls), ICC_WIN95_CLASSES | ICC_STANDARD_CLASSES};
   InitCommonControlsEx(&controls);
 
-  if (!FileExists(paths.document_path)) {
+  if (!win::FileExists(paths.document_path)) {
     ShowAppMessage(nullptr, MissingDocumentMessage(paths.base_name));
     return 0;
   }

@@ -32,9 +32,6 @@ struct DocumentSource {
 // the window closes. Returns the process's exit code.
 int MainIcon(std::unique_ptr<frmMainParts> parts);
 
-// A file exists when the system can give the short form of its path.
-bool FileExists(const std::wstring& path);
-
 // Copies the document to `copy_path` and returns the copy, writable so that it
 // can be replaced and deleted later. When no copy can be made (no temporary
 // folder, the folder not writable, an earlier copy locked, the copy path naming

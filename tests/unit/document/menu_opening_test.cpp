@@ -151,6 +151,19 @@ TEST(MenuOpening, ReadsADocumentAsTheLauncherDoes) {
   EXPECT_EQ(opened.repeated_titles[0].title, "SETUP");
 }
 
+// Titles repeat as the creator's item keys see them: the Western code page's
+// letters outside Latin-1 fold too (\x8A is "Š", \x9A "š").
+TEST(MenuOpening, NamesTitlesThatRepeatInAnyLetterCaseOfTheCodePage) {
+  const MenuOpening opened = OpenMenuDocument(
+      "<AutoRun><Config/><Tabs><C><I><Name>\x8A"
+      "ah</Name></I><I><Name>\x9A"
+      "AH</Name></I>"
+      "<I><Name>\xC1rbol</Name></I><I><Name>\xE1rbol</Name></I></C></Tabs></AutoRun>");
+  ASSERT_EQ(opened.repeated_titles.size(), 2u);
+  EXPECT_EQ(opened.repeated_titles[0].item, 2);
+  EXPECT_EQ(opened.repeated_titles[1].item, 4);
+}
+
 TEST(MenuOpening, SaysWhereABrokenDocumentStops) {
   // Line 12 closes an element that is not open.
   std::string bytes;
