@@ -26,7 +26,7 @@ say() { printf '== %s\n' "$*" >&2; }
 
 PACKAGES=(
   cmake make g++ clang libclang-rt-14-dev googletest
-  g++-mingw-w64-i686-posix binutils-mingw-w64-i686
+  g++-mingw-w64-i686-win32 binutils-mingw-w64-i686
   wine wine32:i386 fonts-wine xvfb imagemagick ccache
 )
 BENCH_PACKAGES=(libpugixml-dev libtinyxml2-dev valgrind)

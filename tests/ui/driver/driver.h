@@ -14,6 +14,7 @@
 //   EXPECT_TRUE(p.WaitForExit(ui::kWait));
 #pragma once
 
+#include "driver/background.h"
 #include "driver/colour_dialog.h"
 #include "driver/dialogs.h"
 #include "driver/files.h"

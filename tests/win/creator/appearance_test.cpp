@@ -10,7 +10,6 @@
 #include <atomic>
 #include <optional>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "creator/win/colour_dialog.h"
@@ -45,12 +44,9 @@ class ColourAnswer {
  public:
   explicit ColourAnswer(std::optional<COLORREF> colour)
       : thread_([this, colour] { Run(colour); }) {}
-  ~ColourAnswer() {
-    if (thread_.joinable()) thread_.join();
-  }
   // Waits for the answer; true when a dialog came and was answered.
   bool Finish() {
-    thread_.join();
+    thread_.Join();
     return answered_;
   }
 
@@ -66,7 +62,7 @@ class ColourAnswer {
   }
 
   std::atomic<bool> answered_{false};
-  std::thread thread_;
+  ui::Background thread_;
 };
 
 // A click on `button` that opens the colour dialog, answered with `colour`.
@@ -138,7 +134,7 @@ TEST(ShowColorDialog, GivesTheChosenColourOrMinusOneWhenCancelled) {
 
 TEST(ShowColorDialog, EveryCallStartsWithFreshCustomColours) {
   FakeWizard wizard;
-  std::thread define([] {
+  ui::Background define([] {
     HWND dialog = ui::WaitForColourDialog(GetCurrentProcessId(), ui::kWait);
     ASSERT_TRUE(dialog);
     ui::TypeColour(dialog, RGB(1, 2, 3));
@@ -146,16 +142,16 @@ TEST(ShowColorDialog, EveryCallStartsWithFreshCustomColours) {
     ui::PressColourOk(dialog, ui::kWait);
   });
   EXPECT_EQ(ShowColorDialog(wizard.Window()), 0x030201);
-  define.join();
+  define.Join();
 
-  std::thread pick([] {
+  ui::Background pick([] {
     HWND dialog = ui::WaitForColourDialog(GetCurrentProcessId(), ui::kWait);
     ASSERT_TRUE(dialog);
     ui::ClickCustomColour(dialog, 0);
     ui::PressColourOk(dialog, ui::kWait);
   });
   const std::int32_t second = ShowColorDialog(wizard.Window());
-  pick.join();
+  pick.Join();
   EXPECT_NE(second, 0x030201) << "the custom colour of the first call came back";
   EXPECT_EQ(second, 0xFFFFFF);
 }

@@ -7,7 +7,6 @@
 #include <atomic>
 #include <functional>
 #include <string>
-#include <thread>
 
 #include "creator/win/choosers.h"
 #include "creator/win/init_main.h"
@@ -115,14 +114,14 @@ class DialogAnswer {
   // The call that showed the dialog has returned; whether there was one.
   bool Returned() {
     returned_ = true;
-    if (thread_.joinable()) thread_.join();
+    thread_.Join();
     return answered_;
   }
 
  private:
   std::atomic<bool> returned_{false};
   std::atomic<bool> answered_{false};
-  std::thread thread_;
+  ui::Background thread_;
 };
 
 void Press(HWND box, int id) { PostMessageW(box, WM_COMMAND, id, 0); }

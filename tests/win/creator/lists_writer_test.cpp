@@ -4,7 +4,6 @@
 // answered from a thread of the test's own.
 #include <gtest/gtest.h>
 
-#include <future>
 #include <optional>
 
 #include "creator/texts.h"
@@ -44,7 +43,7 @@ class Host : public creator::WizardHost {
 class Answers {
  public:
   explicit Answers(std::vector<std::wstring> buttons)
-      : done_(std::async(std::launch::async, [buttons] {
+      : done_([buttons] {
           std::vector<ui::MessageBoxInfo> seen;
           for (const std::wstring& button : buttons) {
             auto box = ui::WaitForMessageBox(GetCurrentProcessId(), ui::kWait);
@@ -54,11 +53,11 @@ class Answers {
             ui::WaitForWindowGone(box->hwnd, ui::kWait);
           }
           return seen;
-        })) {}
-  std::vector<ui::MessageBoxInfo> Seen() { return done_.get(); }
+        }) {}
+  std::vector<ui::MessageBoxInfo> Seen() { return done_.Get(); }
 
  private:
-  std::future<std::vector<ui::MessageBoxInfo>> done_;
+  ui::BackgroundValue<std::vector<ui::MessageBoxInfo>> done_;
 };
 
 Lists OneItem(const std::wstring& title = L"Setup") {
@@ -132,7 +131,7 @@ TEST(ListsWriter, ARefusedValueWritesNothingAndKeepsTheModel) {
 TEST(ListsInputBox, CancelGivesNothingAndOkTheText) {
   Host host;
   for (const bool ok : {false, true}) {
-    auto typed = std::async(std::launch::async, [ok] {
+    ui::BackgroundValue<bool> typed([ok] {
       HWND box = ui::WaitForDialog(GetCurrentProcessId(), L"Agregar Categoria", ui::kWait);
       if (!box) return false;
       ui::SetEditText(GetDlgItem(box, creator::InputBox::kTextId), L"Juegos");
@@ -142,7 +141,7 @@ TEST(ListsInputBox, CancelGivesNothingAndOkTheText) {
     });
     const std::wstring answer = creator::AskText(host.Window(), creator::texts::kAddCategoryPrompt,
                                                  creator::texts::kAddCategoryTitle);
-    EXPECT_TRUE(typed.get());
+    EXPECT_TRUE(typed.Get());
     EXPECT_EQ(answer, ok ? L"Juegos" : L"");
   }
 }

@@ -4,9 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <memory>
-#include <thread>
 #include <vector>
 
+#include "driver/background.h"
 #include "test_windows.h"
 #include "win32/handles.h"
 
@@ -75,12 +75,12 @@ class DragWatchdog {
         }) {}
   ~DragWatchdog() {
     SetEvent(done_.get());
-    thread_.join();
+    thread_.Join();
   }
 
  private:
   win::OwnedHandle done_;
-  std::thread thread_;
+  ui::Background thread_;
 };
 
 INPUT MouseInput(DWORD flags, POINT at = {}) {
