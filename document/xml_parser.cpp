@@ -7,7 +7,6 @@
 #include <unordered_map>
 #include <vector>
 
-#include "document/file_io.h"
 #include "document/xml_tree.h"
 
 namespace document {
@@ -294,7 +293,7 @@ class TreeBuilder {
   std::vector<std::uint32_t> pending_children_;
 };
 
-namespace {
+namespace detail {
 
 void ParseInto(std::shared_ptr<detail::Tree> tree, std::optional<clsXMLNode>* root,
                std::optional<clsXMLNode>* declaration, bool* declaration_seen) {
@@ -304,18 +303,12 @@ void ParseInto(std::shared_ptr<detail::Tree> tree, std::optional<clsXMLNode>* ro
   if (result.declaration) *declaration = std::move(result.declaration);
 }
 
-}  // namespace
+}  // namespace detail
 
 void clsXMLParser::ParseBytes(std::string_view bytes) {
   auto tree = std::make_shared<detail::Tree>();
   tree->bytes.assign(bytes);
-  ParseInto(std::move(tree), &parent_node_, &xml_node_, &declaration_seen_);
-}
-
-void clsXMLParser::Parse(const std::string& FileName) {
-  auto tree = std::make_shared<detail::Tree>();
-  tree->bytes = detail::ReadWholeFile(FileName);
-  ParseInto(std::move(tree), &parent_node_, &xml_node_, &declaration_seen_);
+  detail::ParseInto(std::move(tree), &parent_node_, &xml_node_, &declaration_seen_);
 }
 
 clsXMLNode clsXMLParser::ParentNode() const {

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <deque>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -80,5 +81,18 @@ struct Tree {
   }
   std::uint32_t AddNode(std::string_view name);
 };
+
+}  // namespace document::detail
+
+namespace document {
+class clsXMLNode;
+}
+
+namespace document::detail {
+
+// Parses the bytes `tree` holds into it; the root element and the declaration
+// (when there is one) come back as nodes of that tree.
+void ParseInto(std::shared_ptr<Tree> tree, std::optional<clsXMLNode>* root,
+               std::optional<clsXMLNode>* declaration, bool* declaration_seen);
 
 }  // namespace document::detail
