@@ -120,11 +120,8 @@ bool Init::Load() {
   SendMessageW(lbl_info2_, WM_SETFONT, reinterpret_cast<WPARAM>(subtitle_font_.get()), FALSE);
   lbt2_.Create(hwnd(), -8, 56, 521, L"");
 
-  // The pages, hidden and disabled; then the first one shown.
-  if (!page0_.Create(*this) || !page1_.Create(*this) || !page2_.Create(*this) ||
-      !page3_.Create(*this)) {
-    return false;
-  }
+  // The first page, hidden and disabled until the first step shows it.
+  if (!Made(0)) return false;
 
   const std::wstring self = win::ExecutablePath();
   lbt1_.Create(
@@ -186,7 +183,24 @@ WizardPage& Init::Page(int page) {
   }
 }
 
+bool Init::Made(int page) {
+  WizardPage& made = Page(page);
+  if (made.hwnd()) return true;
+  if (!made.Create(*this)) return false;
+  // Below the nearest page before it, or the band's separator.
+  HWND above = lbt2_.hwnd();
+  for (int before = page - 1; before >= 0; --before) {
+    if (HWND panel = Page(before).hwnd()) {
+      above = panel;
+      break;
+    }
+  }
+  SetWindowPos(made.hwnd(), above, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+  return true;
+}
+
 void Init::Open(const tDocConfig& config, CategoryStore store) {
+  for (int page = 0; page <= 2; ++page) Made(page);
   page0_.Show(config);
   page1_.Show(config);
   page2_.Open(std::move(store));
@@ -195,8 +209,14 @@ void Init::Open(const tDocConfig& config, CategoryStore store) {
   EnableWindow(btn_save_, page2_.HasCategoriesAndItems() ? TRUE : FALSE);
 }
 
+void Init::OpenAutorunInfo(const OpenedAutorunInfo& info) {
+  Made(3);
+  page3_.Open(info);
+}
+
 void Init::Apply(const WizardState& state) {
   const bool had_focus_here = IsChild(hwnd(), GetFocus()) != FALSE;
+  Made(state.panel);
   for (int page = 0; page < kPageCount; ++page) {
     HWND panel = Page(page).hwnd();
     if (!panel || page == state.panel) continue;
@@ -247,6 +267,7 @@ void Init::OnNext() {
       Apply(StepForward(state, false));
       break;
     case 2:
+      Made(3);
       Apply(StepForward(state, page3_.AutorunReady()));
       break;
     default:
@@ -257,6 +278,7 @@ void Init::OnNext() {
 void Init::OnBack() {
   WizardState state = state_;
   state.save.enabled = IsWindowEnabled(btn_save_) != FALSE;
+  Made(2);
   Apply(StepBack(state, state.page == 3 && page2_.HasCategoriesAndItems()));
 }
 
@@ -276,6 +298,7 @@ void Init::OnSave() {
 void Init::TurnToAutorunPage() {
   WizardState state = state_;
   state.save.enabled = IsWindowEnabled(btn_save_) != FALSE;
+  Made(3);
   page3_.DisableAdd();
   Apply(TurnToAutorun(state));
 }

@@ -55,7 +55,7 @@ class Init : public win::Window, public WizardHost {
   // had just entered them, the lists as after the author's last step.
   void Open(const tDocConfig& config, CategoryStore store);
   // Page 3 from an opened medium's "AutoRun.inf".
-  void OpenAutorunInfo(const OpenedAutorunInfo& info) { page3_.Open(info); }
+  void OpenAutorunInfo(const OpenedAutorunInfo& info);
 
   // What the first two pages gave when the wizard last left them forward.
   const tDocConfig& DocConfig() const { return config_; }
@@ -74,6 +74,12 @@ class Init : public win::Window, public WizardHost {
   // Carries a step out: panels, header texts, buttons.
   void Apply(const WizardState& state);
   WizardPage& Page(int page);
+  // Makes the page when it does not exist yet. Only the first page is made
+  // with the wizard, which then shows sooner; the others when the author, or
+  // a medium opened for editing, first comes to them. Each takes its place
+  // among the wizard's children as if made with the first, so that the
+  // keyboard goes through it before the buttons.
+  bool Made(int page);
 
   HeaderBand blabla_;
   HWND lbl_info_ = nullptr;

@@ -54,13 +54,17 @@ class CreatorPreview : public ::testing::Test {
     wizard_ =
         ui::WaitForWindow({kWizardClass, texts::kWizardCaption, process_.id(), true}, ui::kWait);
     ASSERT_TRUE(wizard_);
-    for (const ui::Control& c : ui::ListControls(wizard_)) {
-      if (c.class_name == kPageClass && c.parent == wizard_) pages_.push_back(c.hwnd);
-    }
-    ASSERT_EQ(pages_.size(), 4u);
   }
 
-  HWND Control(int page, int id) const { return GetDlgItem(pages_[page], id); }
+  // The panel of page `page`, once the wizard has come to it.
+  HWND Page(int page) const {
+    int index = -1;
+    for (const ui::Control& c : ui::ListControls(wizard_)) {
+      if (c.class_name == kPageClass && c.parent == wizard_ && ++index == page) return c.hwnd;
+    }
+    return nullptr;
+  }
+  HWND Control(int page, int id) const { return GetDlgItem(Page(page), id); }
   HWND WizardButton(int id) const { return GetDlgItem(wizard_, id); }
   void Settle() const {
     DWORD_PTR ignored = 0;
@@ -82,7 +86,6 @@ class CreatorPreview : public ::testing::Test {
   ui::ScratchFolder folder_{L"creator-preview"};
   ui::Process process_;
   HWND wizard_ = nullptr;
-  std::vector<HWND> pages_;
 };
 
 TEST_F(CreatorPreview, OpensOnceFollowsTheItemBoxColoursAndNotTheWindowColours) {
@@ -90,7 +93,7 @@ TEST_F(CreatorPreview, OpensOnceFollowsTheItemBoxColoursAndNotTheWindowColours) 
   SendMessageW(Control(0, kTitle), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L"Mi CD"));
   SendMessageW(Control(0, kWindowText), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L"Hola"));
   ui::ClickButton(WizardButton(kBtnOK));
-  ASSERT_TRUE(ui::WaitUntil([&] { return IsWindowVisible(pages_[1]) != FALSE; }, ui::kWait));
+  ASSERT_TRUE(ui::WaitUntil([&] { return Page(1) && IsWindowVisible(Page(1)) != FALSE; }, ui::kWait));
 
   ui::ClickButton(Control(1, kPreviewButton));
   HWND preview = ui::WaitForWindow({L"", texts::kPreviewCaption, process_.id(), true}, ui::kWait);
@@ -119,9 +122,9 @@ TEST_F(CreatorPreview, OpensOnceFollowsTheItemBoxColoursAndNotTheWindowColours) 
 
   // Back on page 0 the window background turns red; the preview stays.
   ui::ClickButton(WizardButton(kBtnBack));
-  ASSERT_TRUE(ui::WaitUntil([&] { return IsWindowVisible(pages_[0]) != FALSE; }, ui::kWait));
+  ASSERT_TRUE(ui::WaitUntil([&] { return Page(0) && IsWindowVisible(Page(0)) != FALSE; }, ui::kWait));
   ChooseColour(Control(0, kWindowBackPicker), RGB(255, 0, 0));
-  EXPECT_TRUE(ui::FindControl(pages_[0], L"Static", L"FF")) << "no sample label with FF";
+  EXPECT_TRUE(ui::FindControl(Page(0), L"Static", L"FF")) << "no sample label with FF";
   EXPECT_EQ(ScreenPixel(box->hwnd, header.x, header.y), RGB(0x20, 0x40, 0x60));
   EXPECT_EQ(ScreenPixel(box->hwnd, body.x, body.y), RGB(0xFF, 0xFF, 0xFF));
   EXPECT_TRUE(IsWindow(preview));
@@ -131,7 +134,7 @@ TEST_F(CreatorPreview, DraggedNearTheWizardItLandsOnItsEdge) {
   SendMessageW(Control(0, kTitle), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L"Mi CD"));
   SendMessageW(Control(0, kWindowText), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L"Hola"));
   ui::ClickButton(WizardButton(kBtnOK));
-  ASSERT_TRUE(ui::WaitUntil([&] { return IsWindowVisible(pages_[1]) != FALSE; }, ui::kWait));
+  ASSERT_TRUE(ui::WaitUntil([&] { return Page(1) && IsWindowVisible(Page(1)) != FALSE; }, ui::kWait));
   ui::ClickButton(Control(1, kPreviewButton));
   HWND preview = ui::WaitForWindow({L"", texts::kPreviewCaption, process_.id(), true}, ui::kWait);
   ASSERT_TRUE(preview);

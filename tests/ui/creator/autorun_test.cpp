@@ -49,8 +49,14 @@ class AutorunCreator {
     ui::SetEditText(Control(kWindowTextBox), L"Bienvenido");
     for (int page = 1; page <= 3; ++page) {
       ui::ClickButton(Button(kBtnOK));
-      HWND panel = Panel(page);
-      if (!ui::WaitUntil([&] { return IsWindowVisible(panel) != FALSE; }, ui::kWait)) return false;
+      // A page is made when the wizard first comes to it.
+      const bool shown = ui::WaitUntil(
+          [&] {
+            HWND panel = Panel(page);
+            return panel && IsWindowVisible(panel);
+          },
+          ui::kWait);
+      if (!shown) return false;
     }
     return ui::WindowText(Button(kBtnSave)) == texts::kSaveAutorun;
   }

@@ -275,7 +275,9 @@ TEST(CreatorFrame, TabWalksTheShownPageAndTheButtons) {
   for (const ui::Control& c : ui::ListControls(creator.wizard())) {
     if (c.class_name == kPageClass) pages.push_back(c.hwnd);
   }
-  ASSERT_EQ(pages.size(), 4u);
+  // Only the first page is made with the wizard; the others when it first
+  // comes to them.
+  ASSERT_EQ(pages.size(), 1u);
   const HWND first = FocusOf(creator.wizard());
   ASSERT_TRUE(IsChild(pages[0], first)) << "the first field of page 0 has the focus";
 
@@ -300,7 +302,6 @@ TEST(CreatorFrame, TabWalksTheShownPageAndTheButtons) {
   bool in_page = false;
   for (HWND w : visited) {
     EXPECT_TRUE(IsWindowVisible(w) && IsWindowEnabled(w)) << ui::WindowText(w);
-    for (int page = 1; page < 4; ++page) EXPECT_FALSE(IsChild(pages[page], w));
     in_page = in_page || IsChild(pages[0], w);
   }
   EXPECT_TRUE(in_page) << "more than one field of page 0";
@@ -308,6 +309,16 @@ TEST(CreatorFrame, TabWalksTheShownPageAndTheButtons) {
     EXPECT_NE(std::find(visited.begin(), visited.end(), creator.Button(id).hwnd), visited.end())
         << "button " << id;
   }
+
+  // A page made later takes its place right after the one before it, ahead
+  // of the buttons: the keyboard still goes through its fields first.
+  ui::ClickButton(creator.Button(kBtnOK).hwnd);
+  AnswerQuestion(creator, texts::kNoTitleCaption, texts::kNoTitleText, L"Yes");
+  AnswerQuestion(creator, texts::kNoWindowTextCaption, texts::kNoWindowTextText, L"Yes");
+  ASSERT_TRUE(creator.WaitForPage(1));
+  const HWND page1 = GetWindow(pages[0], GW_HWNDNEXT);
+  EXPECT_EQ(ui::ClassName(page1), kPageClass);
+  EXPECT_TRUE(IsWindowVisible(page1)) << "the page after page 0 is page 1";
 }
 
 TEST(CreatorFrame, ConfigDialogChangesTheRootDirectory) {
