@@ -78,7 +78,19 @@ configure_and_build() {  # name, extra cmake arguments...
 }
 
 build_native() { configure_and_build native; }
-build_win() { configure_and_build win -DCMAKE_TOOLCHAIN_FILE="$ROOT/cmake/mingw-i686.cmake"; }
+# CMake finds a folder's compiler once, when it first configures it, and keeps
+# it when the toolchain file names another: such a folder is made afresh.
+build_win() {
+  local toolchain=$ROOT/cmake/mingw-i686.cmake dir=$BUILD_DIR/win wanted found
+  wanted=$(sed -n 's/^set(CMAKE_CXX_COMPILER \(.*\))$/\1/p' "$toolchain")
+  found=$(sed -n 's/^set(CMAKE_CXX_COMPILER "\(.*\)")$/\1/p' "$dir"/CMakeFiles/*/CMakeCXXCompiler.cmake \
+    2>/dev/null | head -n1)
+  if [ -n "$found" ] && [ "$(basename "$found")" != "$wanted" ]; then
+    say "configuring win afresh: it was configured with $(basename "$found"), not $wanted"
+    rm -rf "$dir"
+  fi
+  configure_and_build win -DCMAKE_TOOLCHAIN_FILE="$toolchain"
+}
 build_fuzz() {
   configure_and_build fuzz -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DAUTORUN_FUZZ=ON \
     -DAUTORUN_FUZZ_SECONDS="$FUZZ_SECONDS"
