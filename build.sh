@@ -83,8 +83,8 @@ build_native() { configure_and_build native; }
 build_win() {
   local toolchain=$ROOT/cmake/mingw-i686.cmake dir=$BUILD_DIR/win wanted found
   wanted=$(sed -n 's/^set(CMAKE_CXX_COMPILER \(.*\))$/\1/p' "$toolchain")
-  found=$(sed -n 's/^set(CMAKE_CXX_COMPILER "\(.*\)")$/\1/p' "$dir"/CMakeFiles/*/CMakeCXXCompiler.cmake \
-    2>/dev/null | head -n1)
+  found=$(cat "$dir"/CMakeFiles/*/CMakeCXXCompiler.cmake 2>/dev/null |
+    sed -n 's/^set(CMAKE_CXX_COMPILER "\(.*\)")$/\1/p' | head -n1 || true)
   if [ -n "$found" ] && [ "$(basename "$found")" != "$wanted" ]; then
     say "configuring win afresh: it was configured with $(basename "$found"), not $wanted"
     rm -rf "$dir"
