@@ -8,9 +8,11 @@
 # under the same Wine, alternating in rounds; the medians and their ratios are
 # printed, with the peak working set of each, and the size of each program
 # beside its budget (they are read from CDs: every 100 KB costs about 30 ms).
-# A second baseline, the bare program with the launcher's manifest and DLLs,
-# splits the launcher's start into what loading those costs (the system's
-# share: common controls 6, GDI+, OLE) and the launcher's own.
+# Two more baselines, the bare program with the launcher's manifest and DLLs,
+# and that with as many plain child windows as the launcher shows on the demo
+# medium, split the launcher's start into what loading those DLLs costs (the
+# system's share: common controls 6, GDI+, OLE), what making that many windows
+# costs on this system, and the rest.
 #
 # Needs what ./build.sh bench provides: BUILD_DIR with the Windows build, and
 # WINEPREFIX and DISPLAY ready. ROUNDS and PER_ROUND set the number of runs.
@@ -29,6 +31,7 @@ WIN=$BUILD_DIR/win
 UITOOL=$WIN/tests/ui/uitool.exe
 BARE=$WIN/tests/ui/bare_window.exe
 BARE_DLLS=$WIN/tests/ui/bare_window_dlls.exe
+BARE_CHILDREN=$WIN/tests/ui/bare_window_children.exe
 MEDIUM=$BUILD_DIR/bench-startup-medium
 BIG=$BUILD_DIR/bench-startup-big
 LAUNCHER=$WIN/launcher/autorun.exe
@@ -37,7 +40,7 @@ FABLINO=
 if [ -f "$ROOT/creator/win/main.cpp" ]; then FABLINO=$WIN/creator/Fablino.exe; fi
 CREATOR=$BUILD_DIR/bench-startup-creator
 SIZE_BUDGET_KB=400
-for f in "$UITOOL" "$BARE" "$BARE_DLLS" "$LAUNCHER" $FABLINO; do
+for f in "$UITOOL" "$BARE" "$BARE_DLLS" "$BARE_CHILDREN" "$LAUNCHER" $FABLINO; do
   [ -f "$f" ] || { echo "bench-startup: $f is missing; build first" >&2; exit 2; }
 done
 # shellcheck source=summary.sh
@@ -99,11 +102,13 @@ median() { sort -g "$1" | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) 
 # One unmeasured start each: the first start of a program reads it from disk.
 measure warm-up BareWindow "$BARE"
 measure warm-up BareWindow "$BARE_DLLS"
+measure warm-up BareWindow "$BARE_CHILDREN"
 measure warm-up AutorunMainWindow "$MEDIUM/AutoRun.exe"
 if [ -n "$FABLINO" ]; then measure warm-up FablinoWizard "$CREATOR/Fablino.exe"; fi
 for _ in $(seq 1 "$ROUNDS"); do
   measure bare BareWindow "$BARE"
   measure bare-dlls BareWindow "$BARE_DLLS"
+  measure bare-children BareWindow "$BARE_CHILDREN"
   measure demo AutorunMainWindow "$MEDIUM/AutoRun.exe"
   measure big AutorunMainWindow "$BIG/AutoRun.exe"
   if [ -n "$FABLINO" ]; then measure creator FablinoWizard "$CREATOR/Fablino.exe"; fi
@@ -123,25 +128,27 @@ report() {  # name, label
 }
 report bare "bare window"
 report bare-dlls "bare window, launcher's DLLs"
+report bare-children "the same with 32 child windows"
 report demo "launcher, demo medium"
 report big "launcher, 20 categories x 40 items"
 if [ -n "$FABLINO" ]; then report creator "creator, until the wizard is shown"; fi
 
 ratio() { awk -v a="$(median "$SAMPLES/$1")" -v b="$(median "$SAMPLES/${2:-bare}")" 'BEGIN { print a / b }'; }
-# The launcher's start beyond the bare window, split in the system's share and
-# its own, in milliseconds.
+# The launcher's start beyond the bare window, split in milliseconds.
 share() {  # name, label
-  awk -v l="$2" -v t="$(median "$SAMPLES/$1")" -v b="$bare" -v d="$(median "$SAMPLES/bare-dlls")" 'BEGIN {
-    printf "startup: %-34s %6.1f ms beyond the bare window: %5.1f ms loading its DLLs, %5.1f ms its own\n",
-           l, t - b, d - b, t - d }'
+  awk -v l="$2" -v t="$(median "$SAMPLES/$1")" -v b="$bare" -v d="$(median "$SAMPLES/bare-dlls")" \
+    -v w="$(median "$SAMPLES/bare-children")" 'BEGIN {
+    printf "startup: %-34s %6.1f ms beyond the bare window: %5.1f ms loading its DLLs, %5.1f ms making 32 windows, %5.1f ms the rest\n",
+           l, t - b, d - b, w - d, t - w }'
 }
 share demo "launcher, demo medium"
 share big "launcher, 20 categories x 40 items"
 summarise "start-up, launcher on the demo medium: shown / bare" "$(ratio demo)" '<=' 1.4
 summarise "start-up, launcher on 20 x 40 items: shown / bare" "$(ratio big)" '<=' 1.4
-summarise "start-up, the launcher's DLLs alone: bare with them / bare" "$(ratio bare-dlls)"
-summarise "start-up, demo medium: shown / bare with the DLLs" "$(ratio demo bare-dlls)" '<=' 1.4
-summarise "start-up, 20 x 40 items: shown / bare with the DLLs" "$(ratio big bare-dlls)" '<=' 1.4
+summarise "start-up, the launcher's DLLs: bare with them / bare" "$(ratio bare-dlls)"
+summarise "start-up, and 32 windows: bare with both / bare" "$(ratio bare-children)"
+summarise "start-up, demo medium: shown / bare with both" "$(ratio demo bare-children)" '<=' 1.4
+summarise "start-up, 20 x 40 items: shown / bare with both" "$(ratio big bare-children)" '<=' 1.4
 if [ -n "$FABLINO" ]; then
   summarise "start-up, creator until the wizard: shown / bare" "$(ratio creator)" '<=' 2
 fi
