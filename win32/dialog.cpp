@@ -1,7 +1,5 @@
 #include "win32/dialog.h"
 
-#include <algorithm>
-#include <cstring>
 #include <vector>
 
 #include "win32/screen_units.h"
@@ -130,16 +128,5 @@ INT_PTR CALLBACK Dialog::Proc(HWND hwnd, UINT msg, WPARAM wparam, LPARAM lparam)
   }
   return FALSE;
 }
-
-std::wstring GetText(HWND window) {
-  const int length = GetWindowTextLengthW(window);
-  if (length <= 0) return {};
-  std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
-  const int got = GetWindowTextW(window, text.data(), length + 1);
-  text.resize(static_cast<std::size_t>(std::max(got, 0)));
-  return text;
-}
-
-void SetText(HWND window, const std::wstring& text) { SetWindowTextW(window, text.c_str()); }
 
 }  // namespace win

@@ -17,6 +17,8 @@
 
 #include <string>
 
+#include "win32/window.h"
+
 namespace win {
 
 class Dialog {
@@ -73,9 +75,5 @@ class Dialog {
   HWND owner_ = nullptr;
   bool activated_ = false;
 };
-
-// Text of a window (a control's contents), and setting it.
-std::wstring GetText(HWND window);
-void SetText(HWND window, const std::wstring& text);
 
 }  // namespace win

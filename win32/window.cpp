@@ -89,4 +89,15 @@ HWND CreateControl(const wchar_t* class_name, const wchar_t* text, DWORD style, 
                          reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), Instance(), nullptr);
 }
 
+std::wstring GetText(HWND window) {
+  const int length = GetWindowTextLengthW(window);
+  if (length <= 0) return {};
+  std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
+  const int got = GetWindowTextW(window, text.data(), length + 1);
+  text.resize(static_cast<std::size_t>(got > 0 ? got : 0));
+  return text;
+}
+
+void SetText(HWND window, const std::wstring& text) { SetWindowTextW(window, text.c_str()); }
+
 }  // namespace win

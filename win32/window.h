@@ -4,6 +4,8 @@
 
 #include <windows.h>
 
+#include <string>
+
 namespace win {
 
 class Window {
@@ -77,5 +79,9 @@ HWND CreateControl(const wchar_t* class_name, const wchar_t* text, DWORD style, 
 
 // The module that holds our code and resources.
 HINSTANCE Instance();
+
+// Text of a window (a caption, a control's contents), and setting it.
+std::wstring GetText(HWND window);
+void SetText(HWND window, const std::wstring& text);
 
 }  // namespace win

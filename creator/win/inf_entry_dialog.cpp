@@ -6,6 +6,7 @@
 #include "creator/win/choosers.h"
 #include "creator/win/field_label.h"
 #include "creator/win/root_directory.h"
+#include "win32/tool_tips.h"
 #include "win32/window.h"
 
 namespace creator {
@@ -13,17 +14,6 @@ namespace creator {
 namespace {
 
 constexpr DWORD kEditStyle = WS_TABSTOP | WS_VISIBLE | ES_AUTOHSCROLL;
-
-void AddTip(HWND tooltip, HWND owner, HWND control, const wchar_t* text) {
-  if (!tooltip || !control) return;
-  TOOLINFOW tool = {};
-  tool.cbSize = sizeof(tool);
-  tool.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
-  tool.hwnd = owner;
-  tool.uId = reinterpret_cast<UINT_PTR>(control);
-  tool.lpszText = const_cast<wchar_t*>(text);
-  SendMessageW(tooltip, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
-}
 
 }  // namespace
 
@@ -78,12 +68,10 @@ void INFMnuItem::OnInit() {
   AddControl(L"BUTTON", input_.cancel_caption.c_str(), WS_TABSTOP | WS_VISIBLE, 0,
              TwipsRect(4170, 2055, 1125, 345), kBtnCancel);
 
-  HWND tooltip = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_ALWAYSTIP,
-                                 CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, hwnd(),
-                                 nullptr, win::Instance(), nullptr);
-  AddTip(tooltip, hwnd(), search_file, texts::kFindFilesTip);
-  AddTip(tooltip, hwnd(), search_folder, texts::kFindFolderTip);
-  AddTip(tooltip, hwnd(), options, texts::kOptionsTip);
+  HWND tips = win::CreateToolTips(hwnd());
+  win::AddToolTip(tips, hwnd(), search_file, texts::kFindFilesTip);
+  win::AddToolTip(tips, hwnd(), search_folder, texts::kFindFolderTip);
+  win::AddToolTip(tips, hwnd(), options, texts::kOptionsTip);
   folder_picture_.Implement(search_folder, L"FOLDER", L"FOLDER", win::ImageButton::Align::kCentre);
   options_picture_.Implement(options, L"CONFI", L"CONFI", win::ImageButton::Align::kCentre);
 

@@ -75,9 +75,9 @@ bool WriteAutorunInfo(HWND owner, HWND save_button, const std::wstring& root,
 
   SYSTEMTIME now = {};
   GetLocalTime(&now);
-  const std::wstring self = win::ExecutablePath();
-  const InfHeader header = {ReadVersionString(self, kFileDescription),
-                            ReadVersionString(self, kFileVersion), GeneralDate(now)};
+  const std::vector<std::wstring> version =
+      ReadVersionStrings(win::ExecutablePath(), {kFileDescription, kFileVersion});
+  const InfHeader header = {version[0], version[1], GeneralDate(now)};
   const bool icon_found = IsArchiveOnlyFile(IconFileUnderRoot(root, info.icon));
   std::string bytes;
   // The author's texts fit (checked above); only the creator's own header

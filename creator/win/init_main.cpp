@@ -103,13 +103,23 @@ void SetFormIcon(HWND hwnd, const wchar_t* resource) {
 }
 
 std::wstring ReadVersionString(const std::wstring& file_path, int key) {
+  return ReadVersionStrings(file_path, {key}).front();
+}
+
+std::vector<std::wstring> ReadVersionStrings(const std::wstring& file_path,
+                                             std::initializer_list<int> keys) {
+  std::vector<std::wstring> values(keys.size());
   DWORD ignored = 0;
   const DWORD size = GetFileVersionInfoSizeW(file_path.c_str(), &ignored);
-  if (size <= 1) return {};
+  if (size <= 1) return values;
   std::string block(size, '\0');
-  if (!GetFileVersionInfoW(file_path.c_str(), 0, size, block.data())) return {};
-  const std::u16string value = FindVersionString(block, key);
-  return std::wstring(value.begin(), value.end());
+  if (!GetFileVersionInfoW(file_path.c_str(), 0, size, block.data())) return values;
+  std::size_t i = 0;
+  for (const int key : keys) {
+    const std::u16string value = FindVersionString(block, key);
+    values[i++].assign(value.begin(), value.end());
+  }
+  return values;
 }
 
 int InitMain() {

@@ -4,7 +4,9 @@
 
 #include <windows.h>
 
+#include <initializer_list>
 #include <string>
+#include <vector>
 
 namespace creator {
 
@@ -21,6 +23,9 @@ void SetFormIcon(HWND hwnd, const wchar_t* resource);
 // One named string of a file's version information (the key as
 // creator/version_string.h numbers it); "" without one.
 std::wstring ReadVersionString(const std::wstring& file_path, int key);
+// Several, in the order of `keys`, from one reading of the file.
+std::vector<std::wstring> ReadVersionStrings(const std::wstring& file_path,
+                                             std::initializer_list<int> keys);
 
 // `ClassifyDrive`: whether the drive of `path` (its first three characters)
 // may hold the root directory.

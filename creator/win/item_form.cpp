@@ -5,6 +5,7 @@
 #include "creator/texts.h"
 #include "creator/win/choosers.h"
 #include "creator/win/root_directory.h"
+#include "win32/tool_tips.h"
 #include "win32/window.h"
 
 namespace creator {
@@ -111,25 +112,16 @@ void ItemForm::MakeControls() {
   pictures_[1]->Implement(Item(kBrowse + 3), L"FOLDER", L"FOLDER",
                           win::ImageButton::Align::kCentre);
 
-  tips_ = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_ALWAYSTIP,
-                          CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, hwnd(),
-                          nullptr, win::Instance(), nullptr);
-  AddTip(tips_, kOptions, texts::kOptionsTip);
-  AddTip(tips_, kBrowse + 2, texts::kFindImageTip);
-  AddTip(tips_, kBrowse + 0, texts::kFindFileTip);
-  AddTip(tips_, kBrowse + 1, texts::kFindFileTip);
-  AddTip(tips_, kBrowse + 3, texts::kFindFolderTip);
-}
-
-void ItemForm::AddTip(HWND tips, int id, const wchar_t* text) {
-  if (!tips) return;
-  TOOLINFOW tool = {};
-  tool.cbSize = TTTOOLINFOW_V2_SIZE;  // what every version of the common controls takes
-  tool.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
-  tool.hwnd = hwnd();
-  tool.uId = reinterpret_cast<UINT_PTR>(Item(id));
-  tool.lpszText = const_cast<wchar_t*>(text);
-  SendMessageW(tips, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
+  tips_ = win::CreateToolTips(hwnd());
+  const struct {
+    int id;
+    const wchar_t* text;
+  } tips[] = {{kOptions, texts::kOptionsTip},
+              {kBrowse + 2, texts::kFindImageTip},
+              {kBrowse + 0, texts::kFindFileTip},
+              {kBrowse + 1, texts::kFindFileTip},
+              {kBrowse + 3, texts::kFindFolderTip}};
+  for (const auto& tip : tips) win::AddToolTip(tips_, hwnd(), Item(tip.id), tip.text);
 }
 
 void ItemForm::OnInit() {

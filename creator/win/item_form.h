@@ -61,7 +61,6 @@ class ItemForm : public win::Dialog {
  private:
   HWND Box(int i) const { return Item(kTextBox + i); }
   void MakeControls();
-  void AddTip(HWND tips, int id, const wchar_t* text);
   void Fill(const clsItems& values);
   clsItems Read() const;
   // The change rules of the title and the two paths.

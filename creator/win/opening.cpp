@@ -41,8 +41,6 @@ void Tell(HWND owner, const std::wstring& text, UINT icon) {
   MessageBoxW(owner, text.c_str(), texts::kAppTitle, MB_OK | icon);
 }
 
-std::wstring FromAnsiText(std::string_view ansi) { return win::AnsiToWide(ansi); }
-
 // The file's bytes; nullopt when it is not there, or when it cannot be read,
 // which the author is told.
 std::optional<std::string> ReadMediumFile(HWND owner, const std::wstring& path) {
@@ -89,7 +87,7 @@ void TellOpeningPathMissing(HWND owner, const std::wstring& path) {
 
 void OpenMedium(Init& wizard, const std::wstring& folder) {
   if (const auto bytes = ReadMediumFile(wizard.hwnd(), InFolder(folder, L"AutoRun.xml"))) {
-    OpenedMenu opened = OpenMenu(*bytes, FromAnsiText);
+    OpenedMenu opened = OpenMenu(*bytes, win::AnsiToWide);
     wizard.Open(opened.config, std::move(opened.store));
     if (!opened.broken_message.empty()) {
       Tell(wizard.hwnd(), opened.broken_message, MB_ICONEXCLAMATION);
@@ -100,7 +98,7 @@ void OpenMedium(Init& wizard, const std::wstring& folder) {
   }
   if (const auto bytes = ReadMediumFile(wizard.hwnd(), InFolder(folder, L"AutoRun.inf"))) {
     const AutorunInfoReading reading = ReadAutorunInfo(*bytes);
-    const std::wstring unshown = UnshownInfLinesMessage(reading, FromAnsiText);
+    const std::wstring unshown = UnshownInfLinesMessage(reading, win::AnsiToWide);
     if (!unshown.empty()) Tell(wizard.hwnd(), unshown, MB_ICONINFORMATION);
     OfferAutorunInfoToPage(wizard, reading);
   }
@@ -108,14 +106,15 @@ void OpenMedium(Init& wizard, const std::wstring& folder) {
 
 void OfferAutorunInfoToPage(Init& wizard, const AutorunInfoReading& reading) {
   OpenedAutorunInfo info;
-  info.label = FromAnsiText(reading.label);
-  info.program = FromAnsiText(reading.program);
-  info.icon = FromAnsiText(reading.icon);
+  info.label = win::AnsiToWide(reading.label);
+  info.program = win::AnsiToWide(reading.program);
+  info.icon = win::AnsiToWide(reading.icon);
   for (const InfEntryReading& entry : reading.entries) {
-    info.entries.push_back({FromAnsiText(entry.text), FromAnsiText(entry.path), entry.is_file});
+    info.entries.push_back(
+        {win::AnsiToWide(entry.text), win::AnsiToWide(entry.path), entry.is_file});
   }
   for (const std::string& line : reading.unshown_lines) {
-    info.unshown_lines.push_back(FromAnsiText(line));
+    info.unshown_lines.push_back(win::AnsiToWide(line));
   }
   wizard.OpenAutorunInfo(info);
 }

@@ -6,30 +6,10 @@
 #include "creator/texts.h"
 #include "win32/dialog.h"
 #include "win32/point_font.h"
+#include "win32/tool_tips.h"
 #include "win32/window.h"
 
 namespace creator {
-
-namespace {
-
-// A tool tip on `tool`, a child of `page`.
-HWND AddToolTip(HWND page, HWND tool, const wchar_t* text) {
-  HWND tip = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_ALWAYSTIP,
-                             CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, page,
-                             nullptr, win::Instance(), nullptr);
-  if (!tip) return nullptr;
-  TTTOOLINFOW info = {};
-  // The size every version of the common controls accepts.
-  info.cbSize = TTTOOLINFOW_V2_SIZE;
-  info.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
-  info.hwnd = page;
-  info.uId = reinterpret_cast<UINT_PTR>(tool);
-  info.lpszText = const_cast<wchar_t*>(text);
-  SendMessageW(tip, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&info));
-  return tip;
-}
-
-}  // namespace
 
 bool WindowPage::OnCreate() {
   font_ = win::PointFont(L"Tahoma", 825, false);
@@ -58,7 +38,8 @@ bool WindowPage::OnCreate() {
                              2520, 1935, 255, kTabsBoldId);
   SendMessageW(tabs_bold_, BM_SETCHECK, BST_CHECKED, 0);
 
-  tool_tip_ = AddToolTip(hwnd(), back_.picker(), texts::kPickColourTip);
+  tool_tip_ = win::CreateToolTips(hwnd());
+  win::AddToolTip(tool_tip_, hwnd(), back_.picker(), texts::kPickColourTip);
   return title_ && text_ && tabs_bold_ && back_made && fore_made;
 }
 

@@ -9,6 +9,7 @@
 #include "win32/dialog.h"
 #include "win32/point_font.h"
 #include "win32/program_files.h"
+#include "win32/tool_tips.h"
 
 namespace creator {
 
@@ -124,9 +125,9 @@ bool Init::Load() {
   if (!Made(0)) return false;
 
   const std::wstring self = win::ExecutablePath();
-  lbt1_.Create(
-      hwnd(), 8, 308, 480,
-      ReadVersionString(self, kFileDescription) + L" " + ReadVersionString(self, kFileVersion));
+  const std::vector<std::wstring> version =
+      ReadVersionStrings(self, {kFileDescription, kFileVersion});
+  lbt1_.Create(hwnd(), 8, 308, 480, version[0] + L" " + version[1]);
 
   btn_options_ =
       win::CreateControl(L"BUTTON", L"", WS_TABSTOP | WS_VISIBLE | BS_PUSHBUTTON, 0, kOptionsLeft,
@@ -136,18 +137,8 @@ bool Init::Load() {
   btn_ok_ = MakeButton(texts::kNext, state_.next, kBtnOK);
   btn_salir_ = MakeButton(texts::kExit, {kExitLeft, kButtonWidth, true, true}, kBtnSalir);
 
-  tooltip_ = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_ALWAYSTIP,
-                             CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, hwnd(),
-                             nullptr, win::Instance(), nullptr);
-  if (tooltip_) {
-    TOOLINFOW tool = {};
-    tool.cbSize = sizeof(tool);
-    tool.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
-    tool.hwnd = hwnd();
-    tool.uId = reinterpret_cast<UINT_PTR>(btn_options_);
-    tool.lpszText = const_cast<wchar_t*>(texts::kOptionsTip);
-    SendMessageW(tooltip_, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
-  }
+  tooltip_ = win::CreateToolTips(hwnd());
+  win::AddToolTip(tooltip_, hwnd(), btn_options_, texts::kOptionsTip);
 
   oMagneticWnd.AddWindow(hwnd());
 
@@ -200,18 +191,12 @@ bool Init::Made(int page) {
 }
 
 void Init::Open(const tDocConfig& config, CategoryStore store) {
-  for (int page = 0; page <= 2; ++page) Made(page);
   page0_.Show(config);
-  page1_.Show(config);
-  page2_.Open(std::move(store));
+  Page1().Show(config);
+  Page2().Open(std::move(store));
   // The save button is hidden until page 2, where it keeps the state the
   // lists gave it.
-  EnableWindow(btn_save_, page2_.HasCategoriesAndItems() ? TRUE : FALSE);
-}
-
-void Init::OpenAutorunInfo(const OpenedAutorunInfo& info) {
-  Made(3);
-  page3_.Open(info);
+  EnableWindow(btn_save_, Page2().HasCategoriesAndItems() ? TRUE : FALSE);
 }
 
 void Init::Apply(const WizardState& state) {
@@ -263,12 +248,11 @@ void Init::OnNext() {
       Apply(StepForward(state, false));
       break;
     case 1:
-      page1_.Capture(config_);
+      Page1().Capture(config_);
       Apply(StepForward(state, false));
       break;
     case 2:
-      Made(3);
-      Apply(StepForward(state, page3_.AutorunReady()));
+      Apply(StepForward(state, Page3().AutorunReady()));
       break;
     default:
       break;
@@ -278,17 +262,16 @@ void Init::OnNext() {
 void Init::OnBack() {
   WizardState state = state_;
   state.save.enabled = IsWindowEnabled(btn_save_) != FALSE;
-  Made(2);
-  Apply(StepBack(state, state.page == 3 && page2_.HasCategoriesAndItems()));
+  Apply(StepBack(state, state.page == 3 && Page2().HasCategoriesAndItems()));
 }
 
 void Init::OnSave() {
   switch (RoleOf(win::GetText(btn_save_))) {
     case SaveRole::kMenuDocument:
-      page2_.Save(config_);
+      Page2().Save(config_);
       break;
     case SaveRole::kAutorunInfo:
-      page3_.Save();
+      Page3().Save();
       break;
     case SaveRole::kNone:
       break;
@@ -298,8 +281,7 @@ void Init::OnSave() {
 void Init::TurnToAutorunPage() {
   WizardState state = state_;
   state.save.enabled = IsWindowEnabled(btn_save_) != FALSE;
-  Made(3);
-  page3_.DisableAdd();
+  Page3().DisableAdd();
   Apply(TurnToAutorun(state));
 }
 

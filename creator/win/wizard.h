@@ -55,7 +55,7 @@ class Init : public win::Window, public WizardHost {
   // had just entered them, the lists as after the author's last step.
   void Open(const tDocConfig& config, CategoryStore store);
   // Page 3 from an opened medium's "AutoRun.inf".
-  void OpenAutorunInfo(const OpenedAutorunInfo& info);
+  void OpenAutorunInfo(const OpenedAutorunInfo& info) { Page3().Open(info); }
 
   // What the first two pages gave when the wizard last left them forward.
   const tDocConfig& DocConfig() const { return config_; }
@@ -80,6 +80,19 @@ class Init : public win::Window, public WizardHost {
   // among the wizard's children as if made with the first, so that the
   // keyboard goes through it before the buttons.
   bool Made(int page);
+  // The pages after the first, made when first asked for.
+  ItemBoxPage& Page1() {
+    Made(1);
+    return page1_;
+  }
+  ListsPage& Page2() {
+    Made(2);
+    return page2_;
+  }
+  AutorunPage& Page3() {
+    Made(3);
+    return page3_;
+  }
 
   HeaderBand blabla_;
   HWND lbl_info_ = nullptr;

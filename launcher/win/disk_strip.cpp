@@ -144,13 +144,7 @@ void UserControl1::SetBackColor(document::Colour colour) {
   }
 }
 
-std::wstring UserControl1::Caption() const {
-  if (!titlelbl_) return {};
-  std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(titlelbl_)) + 1, L'\0');
-  text.resize(static_cast<std::size_t>(
-      GetWindowTextW(titlelbl_, text.data(), static_cast<int>(text.size()))));
-  return text;
-}
+std::wstring UserControl1::Caption() const { return titlelbl_ ? win::GetText(titlelbl_) : L""; }
 
 void UserControl1::SetCaption(const std::wstring& caption) { SetLabelText(titlelbl_, caption); }
 

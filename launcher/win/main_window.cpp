@@ -1,7 +1,5 @@
 #include "launcher/win/main_window.h"
 
-#include <vector>
-
 #include "launcher/texts.h"
 #include "win32/point_font.h"
 
@@ -127,13 +125,7 @@ void frmMain::FinishShowing() {
   }
 }
 
-std::wstring frmMain::Caption() const {
-  const int length = GetWindowTextLengthW(hwnd());
-  if (length <= 0) return {};
-  std::vector<wchar_t> buffer(length + 1);
-  const int got = GetWindowTextW(hwnd(), buffer.data(), length + 1);
-  return std::wstring(buffer.data(), got > 0 ? got : 0);
-}
+std::wstring frmMain::Caption() const { return win::GetText(hwnd()); }
 
 void frmMain::SetCaption(const std::wstring& caption) { SetWindowTextW(hwnd(), caption.c_str()); }
 
