@@ -4,12 +4,33 @@
 
 namespace win {
 
-std::wstring AnsiToWide(std::string_view ansi) {
-  if (ansi.empty()) return {};
-  int n = MultiByteToWideChar(CP_ACP, 0, ansi.data(), static_cast<int>(ansi.size()), nullptr, 0);
+namespace {
+
+std::wstring MultiByteToWide(UINT code_page, std::string_view bytes) {
+  if (bytes.empty()) return {};
+  int n =
+      MultiByteToWideChar(code_page, 0, bytes.data(), static_cast<int>(bytes.size()), nullptr, 0);
   std::wstring wide(static_cast<size_t>(n), L'\0');
-  MultiByteToWideChar(CP_ACP, 0, ansi.data(), static_cast<int>(ansi.size()), wide.data(), n);
+  MultiByteToWideChar(code_page, 0, bytes.data(), static_cast<int>(bytes.size()), wide.data(), n);
   return wide;
+}
+
+}  // namespace
+
+std::wstring AnsiToWide(std::string_view ansi) { return MultiByteToWide(CP_ACP, ansi); }
+
+std::wstring ToWide(std::string_view bytes, document::TextEncoding encoding) {
+  return MultiByteToWide(encoding == document::TextEncoding::kUtf8 ? CP_UTF8 : CP_ACP, bytes);
+}
+
+std::string WideToUtf8(const std::wstring& wide) {
+  if (wide.empty()) return {};
+  int n = WideCharToMultiByte(CP_UTF8, 0, wide.data(), static_cast<int>(wide.size()), nullptr, 0,
+                              nullptr, nullptr);
+  std::string out(static_cast<size_t>(n), '\0');
+  WideCharToMultiByte(CP_UTF8, 0, wide.data(), static_cast<int>(wide.size()), out.data(), n,
+                      nullptr, nullptr);
+  return out;
 }
 
 bool WideToAnsi(const std::wstring& wide, std::string* out) {

@@ -5,10 +5,19 @@
 #include <string>
 #include <string_view>
 
+#include "document/text_encoding.h"
+
 namespace win {
 
 // Bytes in the system's ANSI code page to UTF-16.
 std::wstring AnsiToWide(std::string_view ansi);
+
+// Bytes in `encoding` to UTF-16; bytes that are not UTF-8 where UTF-8 is
+// named become U+FFFD.
+std::wstring ToWide(std::string_view bytes, document::TextEncoding encoding);
+
+// UTF-16 as UTF-8 (an unpaired surrogate becomes U+FFFD).
+std::string WideToUtf8(const std::wstring& wide);
 
 // UTF-16 to the system's ANSI code page. Returns false, and leaves `out` with
 // the best the code page can do, when some character has no place in it.

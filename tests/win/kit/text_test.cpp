@@ -19,4 +19,17 @@ TEST(Text, WideToAnsiReportsWhatTheCodePageCannotHold) {
   EXPECT_FALSE(win::WideToAnsi(L"\u0141\u00F3d\u017A", &out));
 }
 
+TEST(Text, BytesTurnIntoUtf16ByTheirEncoding) {
+  using document::TextEncoding;
+  // The same two bytes: "á" in UTF-8, two letters in code page 1252.
+  EXPECT_EQ(win::ToWide("Cat\xC3\xA1logo", TextEncoding::kUtf8), L"Cat\u00E1logo");
+  EXPECT_EQ(win::ToWide("Cat\xC3\xA1logo", TextEncoding::kAnsi), L"Cat\u00C3\u00A1logo");
+  EXPECT_EQ(win::ToWide("\xCE\x9C\xCE\xB5\xCE\xBD\xCE\xBF\xCF\x8D", TextEncoding::kUtf8),
+            L"\u039C\u03B5\u03BD\u03BF\u03CD");
+  EXPECT_EQ(win::ToWide("", TextEncoding::kUtf8), L"");
+  // And back: every character has a place in UTF-8.
+  EXPECT_EQ(win::WideToUtf8(L"\u039C\u03B5\u03BD\u03BF\u03CD \u4E2D"),
+            "\xCE\x9C\xCE\xB5\xCE\xBD\xCE\xBF\xCF\x8D \xE4\xB8\xAD");
+}
+
 }  // namespace
