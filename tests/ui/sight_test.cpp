@@ -20,9 +20,11 @@ const std::wstring kOutOfPanel = L"Button 26 \"Fuera\" sticks out of its parent 
 const std::vector<std::wstring> kEveryProblem = {
     kOutOfPanel,
     L"Static 30 \"Etiqueta cortada\" does not show its whole text",
-    L"Button 31 \"Un texto que no cabe\" does not show its whole text",
+    // Long texts cut short, and on one line.
+    L"Button 31 \"Un texto que no cabe en este botón tan estrecho, ni de lejos...\" does not "
+    L"show its whole text",
     kOverlap,
-    L"Button 34 \"Afuera\" sticks out of its parent SightFixture \"Vista\"",
+    L"Static 34 \"Afuera\\r\\ndel todo\" sticks out of its parent SightFixture \"Vista\"",
     L"Button 35 \"Casilla con texto cortado\" does not show its whole text",
     L"Edit 36 \"\" is lower than a line of its font",
     L"Static 37 \"&&&&&&\" does not show its whole text",

@@ -46,14 +46,33 @@ bool Inside(const RECT& inner, const RECT& outer) {
          inner.bottom <= outer.bottom;
 }
 
+// A text as a problem's line quotes it: on one line, and not too long to
+// read.
+std::wstring Quoted(const std::wstring& text) {
+  constexpr std::size_t kLongest = 60;
+  std::wstring quoted = L"\"";
+  for (std::size_t i = 0; i < text.size() && i < kLongest; ++i) {
+    if (text[i] == L'\r') {
+      quoted += L"\\r";
+    } else if (text[i] == L'\n') {
+      quoted += L"\\n";
+    } else if (text[i] == L'\t') {
+      quoted += L"\\t";
+    } else {
+      quoted += text[i];
+    }
+  }
+  return quoted + (text.size() > kLongest ? L"...\"" : L"\"");
+}
+
 std::wstring Name(const Seen& control) {
-  return control.class_name + L" " + std::to_wstring(control.id) + L" \"" + control.text + L"\"";
+  return control.class_name + L" " + std::to_wstring(control.id) + L" " + Quoted(control.text);
 }
 
 // A parent: a control, or a top-level window, which has no id.
 std::wstring ParentName(HWND parent) {
   if (GetWindowLongW(parent, GWL_STYLE) & WS_CHILD) return Name(Look(parent, nullptr));
-  return ClassName(parent) + L" \"" + WindowText(parent) + L"\"";
+  return ClassName(parent) + L" " + Quoted(WindowText(parent));
 }
 
 std::wstring Name(const RECT& r) {
