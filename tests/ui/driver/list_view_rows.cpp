@@ -2,13 +2,8 @@
 
 #include <commctrl.h>
 
-<<<<<<< HEAD
-#include <stdexcept>
-
 #include "driver/reach.h"
-=======
 #include "driver/remote_memory.h"
->>>>>>> sight
 #include "driver/window_query.h"
 
 namespace ui {
@@ -31,12 +26,8 @@ int ListViewSelectedRow(HWND list_view) {
 }
 
 bool ClickListViewRow(HWND list_view, int row) {
-<<<<<<< HEAD
   RequireReachable(list_view, "click a row of");
-  Borrowed memory(list_view, sizeof(RECT));
-=======
   RemoteMemory memory(list_view, sizeof(RECT));
->>>>>>> sight
   RECT r = {LVIR_LABEL, 0, 0, 0};
   memory.Write(0, &r, sizeof(r));
   if (!SendOrThrow(list_view, LVM_GETITEMRECT, row, reinterpret_cast<LPARAM>(memory.address())))
