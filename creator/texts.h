@@ -150,6 +150,11 @@ inline constexpr wchar_t kMenuSavedCaption[] = L"Archivo de configuración guard
 // kMenuSavedStart, root directory, "\AutoRun.xml", closing double quote.
 inline constexpr wchar_t kMenuSavedStart[] =
     L"Se ha creado satisfactoriamente el Archivo de configuración XML en:\r\n\"";
+// Added after the closing double quote when a text did not fit the system's
+// code page and the document was written in UTF-8.
+inline constexpr wchar_t kMenuSavedUtf8[] =
+    L"\r\n\r\nAlgunos caracteres no caben en la página de códigos del sistema: el archivo se "
+    L"ha guardado en UTF-8.";
 // Caption of a writer's error box: this and the error number.
 inline constexpr wchar_t kErrorCaption[] = L"Error: ";
 
