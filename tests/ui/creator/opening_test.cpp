@@ -15,8 +15,11 @@
 #include "creator/win/lists_page.h"
 #include "document/menu_opening.h"
 #include "driver/driver.h"
+#include "tests/latin1_text.h"
 
 namespace {
+
+using test_text::Latin1ToUtf8;
 
 namespace texts = creator::texts;
 using creator::ItemForm;
@@ -301,21 +304,6 @@ TEST(CreatorOpening, ARepeatedTitleIsKeptAndNamedOnceAndSavedAsItWas) {
   c.Answer(L"Yes");
   c.Answer(L"OK");
   EXPECT_EQ(ui::ReadFileBytes(medium / L"AutoRun.xml"), repeated);
-}
-
-// The demo's letters are all in the Latin-1 part of Windows-1252.
-std::string Latin1ToUtf8(const std::string& bytes) {
-  std::string out;
-  for (char c : bytes) {
-    const auto u = static_cast<unsigned char>(c);
-    if (u < 0x80) {
-      out += c;
-    } else {
-      out += static_cast<char>(0xC0 | (u >> 6));
-      out += static_cast<char>(0x80 | (u & 0x3F));
-    }
-  }
-  return out;
 }
 
 // The demo in UTF-8 with its mark, its title in Greek and a category in

@@ -8,8 +8,11 @@
 #include "document/menu_writer.h"
 #include "launcher/texts.h"
 #include "medium.h"
+#include "tests/latin1_text.h"
 
 namespace {
+
+using test_text::Latin1ToUtf8;
 
 using test::Medium;
 
@@ -136,20 +139,6 @@ TEST(LauncherMenu, ACreatorWrittenDocumentShowsItsCategoriesAndItems) {
   ASSERT_TRUE(ui::WaitUntil([&] { return WhatIsShown(window).titles.size() == 2; }, ui::kWait));
   EXPECT_FALSE(ui::FindMessageBox(launcher.id()));
   EXPECT_TRUE(test::CloseLauncher(launcher, window));
-}
-
-std::string Latin1ToUtf8(const std::string& bytes) {
-  std::string out;
-  for (char c : bytes) {
-    const auto u = static_cast<unsigned char>(c);
-    if (u < 0x80) {
-      out += c;
-    } else {
-      out += static_cast<char>(0xC0 | (u >> 6));
-      out += static_cast<char>(0x80 | (u & 0x3F));
-    }
-  }
-  return out;
 }
 
 // What the launcher shows once it has built its menu, waited for.

@@ -8,8 +8,11 @@
 #include "creator/menu_document.h"
 #include "creator/texts.h"
 #include "document/utf8.h"
+#include "tests/latin1_text.h"
 
 namespace {
+
+using test_text::Latin1ToUtf8;
 
 using creator::OpenedMenu;
 using creator::OpenMenu;
@@ -24,12 +27,6 @@ std::wstring FromLatin1(std::string_view ansi) {
 std::wstring ToWide(std::string_view bytes, document::TextEncoding encoding) {
   return encoding == document::TextEncoding::kUtf8 ? document::Utf8ToWide(bytes)
                                                    : FromLatin1(bytes);
-}
-
-std::string Latin1ToUtf8(const std::string& bytes) {
-  std::string out;
-  for (char c : bytes) document::AppendUtf8(static_cast<unsigned char>(c), &out);
-  return out;
 }
 
 bool ToLatin1(const std::wstring& text, std::string* out) {

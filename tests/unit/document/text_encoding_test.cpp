@@ -6,9 +6,11 @@
 #include <sstream>
 #include <string>
 
-#include "document/utf8.h"
+#include "tests/latin1_text.h"
 
 namespace {
+
+using test_text::Latin1ToUtf8;
 
 using document::EncodingSign;
 using document::ReadDocumentText;
@@ -21,13 +23,6 @@ std::string DemoDocument() {
   std::ostringstream bytes;
   bytes << file.rdbuf();
   return bytes.str();
-}
-
-// The demo's letters all lie in the Latin-1 part of Windows-1252.
-std::string Latin1ToUtf8(const std::string& bytes) {
-  std::string out;
-  for (char c : bytes) document::AppendUtf8(static_cast<unsigned char>(c), &out);
-  return out;
 }
 
 std::string Wrap(const std::string& title) {

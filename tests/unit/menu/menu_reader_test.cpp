@@ -6,9 +6,11 @@
 #include <sstream>
 #include <string>
 
-#include "document/utf8.h"
+#include "tests/latin1_text.h"
 
 namespace {
+
+using test_text::Latin1ToUtf8;
 
 using document::BoxAssignment;
 using document::ConfigAssignment;
@@ -253,12 +255,6 @@ std::vector<std::string> Texts(const std::string& document) {
     }
   }
   return texts;
-}
-
-std::string Latin1ToUtf8(const std::string& bytes) {
-  std::string out;
-  for (char c : bytes) document::AppendUtf8(static_cast<unsigned char>(c), &out);
-  return out;
 }
 
 // The demo as the creator writes it, and as Notepad saves it today with and

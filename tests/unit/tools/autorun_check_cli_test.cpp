@@ -9,8 +9,11 @@
 #include <vector>
 
 #include "json_reader.h"
+#include "tests/latin1_text.h"
 
 namespace {
+
+using test_text::Latin1ToUtf8;
 
 using test_json::Json;
 using test_json::ReadJson;
@@ -239,20 +242,6 @@ TEST(AutorunCheck, TheDemoMediumIsReady) {
 
 std::string Replaced(std::string text, const std::string& from, const std::string& to) {
   return text.replace(text.find(from), from.size(), to);
-}
-
-std::string Latin1ToUtf8(const std::string& bytes) {
-  std::string out;
-  for (char c : bytes) {
-    const auto u = static_cast<unsigned char>(c);
-    if (u < 0x80) {
-      out += c;
-    } else {
-      out += static_cast<char>(0xC0 | (u >> 6));
-      out += static_cast<char>(0x80 | (u & 0x3F));
-    }
-  }
-  return out;
 }
 
 // The document read as the launcher reads it, its encoding named, and a word
