@@ -25,7 +25,7 @@ struct FillContext {
   // The launcher's folder as Windows gives it: no closing separator, except
   // for a drive root, which has one (the join then doubles it).
   std::wstring launcher_folder;
-  // Document text (bytes in the ANSI code page) to UTF-16.
+  // Document text (bytes in the encoding the document was read in) to UTF-16.
   std::function<std::wstring(std::string_view)> widen;
   // Whether a file exists.
   std::function<bool(const std::wstring&)> exists;

@@ -129,7 +129,8 @@ ButtonView Secondary(const itembox::ItemBoxProperties& p, const FileLookup& file
 }  // namespace
 
 BoxView InspectBox(const itembox::ItemBoxState& template_state, const document::ItemFill& fill,
-                   const FileLookup& files, int tab, int box, std::vector<Finding>* findings) {
+                   document::TextEncoding encoding, const FileLookup& files, int tab, int box,
+                   std::vector<Finding>* findings) {
   BoxFindings box_findings(tab, box, findings);
   // The launcher asks about each picture while it fills the box; its findings
   // are reported after the buttons'.
@@ -139,7 +140,7 @@ BoxView InspectBox(const itembox::ItemBoxState& template_state, const document::
 
   launcher::FillContext context;
   context.launcher_folder = L"";
-  context.widen = Cp1252ToWide;
+  context.widen = [encoding](std::string_view text) { return DocumentToWide(text, encoding); };
   context.exists = [&](const std::wstring& path) {
     last_image = WideToUtf8(path.substr(1));
     const TargetKind kind = CheckPath(last_image, files, Part::kImage, &image);

@@ -74,14 +74,14 @@ void XMLFunctions::LoadConfig(frmMain& window) {
         window.SetTabStripBold(a.flag);
         break;
       case Target::kWindowCaption:
-        window.SetCaption(win::AnsiToWide(a.text));
+        window.SetCaption(win::ToWide(a.text, reading.encoding));
         break;
       case Target::kWindowColour:
         window.SetBackColour(*rgb);
         disk_info_.SetBackColor(a.colour);
         break;
       case Target::kTextCaption:
-        window.SetText(win::AnsiToWide(a.text));
+        window.SetText(win::ToWide(a.text, reading.encoding));
         break;
       case Target::kTextColour:
         window.SetTextColour(*rgb);
@@ -111,7 +111,7 @@ void XMLFunctions::LoadCategories(frmMain& window) {
   if (reading.tabs_index != 0) tabs_index_ = reading.tabs_index;
   int number = 1;
   for (const std::string& caption : reading.tab_captions) {
-    window.tab_strip().AddTab(win::AnsiToWide(caption), number++);
+    window.tab_strip().AddTab(win::ToWide(caption, reading.encoding), number++);
   }
   if (reading.error) show_message_(window.hwnd(), texts::kCategoriesError);
 }
@@ -144,7 +144,10 @@ void XMLFunctions::LoadItems(frmMain& window, int tab) {
   GetClientRect(template_box_->hwnd(), &template_place);
   pending->width = template_place.right;
   pending->height = template_place.bottom;
-  pending->context = FillContext{window.paths().folder, &win::AnsiToWide, &win::FileExists};
+  pending->context = FillContext{
+      window.paths().folder,
+      [encoding = reading.encoding](std::string_view text) { return win::ToWide(text, encoding); },
+      &win::FileExists};
   pending_ = std::move(pending);
   boxes_.reserve(pending_->items.size());
 
