@@ -82,11 +82,35 @@ void FitLabel(HWND label) {
   InvalidateRect(label, nullptr, TRUE);
 }
 
+void KeepBefore(HWND label, HWND field) {
+  RECT text = {}, box = {};
+  if (!label || !field || !GetWindowRect(label, &text) || !GetWindowRect(field, &box)) return;
+  const int overlap = text.right - (box.left - 1);
+  if (overlap <= 0 || text.bottom <= box.top || text.top >= box.bottom) return;
+  MapWindowPoints(nullptr, GetParent(label), reinterpret_cast<POINT*>(&text), 2);
+  const int left = text.left - overlap < 0 ? 0 : text.left - overlap;
+  SetWindowPos(label, nullptr, left, text.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void FitCheckBox(HWND check_box) {
+  const auto font = reinterpret_cast<HFONT>(SendMessageW(check_box, WM_GETFONT, 0, 0));
+  const SIZE text = TextSize(check_box, font, win::GetText(check_box));
+  // The text starts two edges right of the check mark.
+  const int needed =
+      GetSystemMetrics(SM_CXMENUCHECK) + 2 * GetSystemMetrics(SM_CXEDGE) + text.cx + 1;
+  RECT client = {};
+  if (!GetClientRect(check_box, &client) || client.right >= needed) return;
+  SetWindowPos(check_box, nullptr, 0, 0, needed, client.bottom,
+               SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
 bool ColourPicker::Create(const Placer& in, const Design& design, int picker_id) {
-  in.AutoLabel(design.label, design.label_at.x, design.label_at.y, design.label_right_aligned);
+  HWND label =
+      in.AutoLabel(design.label, design.label_at.x, design.label_at.y, design.label_right_aligned);
   // The label names the box for screen readers; the box paints no text.
   picker_ = in.Control(L"BUTTON", design.label, BS_OWNERDRAW | WS_TABSTOP, 0, design.picker_at.x,
                        design.picker_at.y, 300, 300, picker_id);
+  KeepBefore(label, picker_);
   sample_ = in.AutoLabel(L"", design.sample_at.x, design.sample_at.y);
   if (!picker_ || !sample_) return false;
   SetColour(colour_);

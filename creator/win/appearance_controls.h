@@ -47,6 +47,12 @@ class Placer {
 
 // Sizes a label to its text in its font, its left and top edges kept.
 void FitLabel(HWND label);
+// Moves a label sized to its text to the left, when the text would run into
+// `field` to its right, so that it ends a pixel before the field; the text
+// stays whole. The designs' places assume a narrower font.
+void KeepBefore(HWND label, HWND field);
+// Widens a check box whose text does not fit beside its check mark.
+void FitCheckBox(HWND check_box);
 
 // One colour row: its label, its picker box (a push button that paints
 // itself in the colour and opens the colour dialog) and its sample label.

@@ -51,7 +51,8 @@ bool AutorunPage::OnCreate() {
                 Px(960) - 3);
   add(L"EDIT", L"", edit, WS_EX_CLIENTEDGE, 960, 1140, 2775, 300, kTextBoxInfIco);
   add(L"BUTTON", texts::kBrowse, button, 0, 4440, 1125, 330, 330, kBtnExamIcon);
-  add(L"STATIC", texts::kContextMenuLabel, label, 0, 120, 1560, 1800, 255, 0);
+  // As high as a line, so that it ends where the list begins.
+  add(L"STATIC", texts::kContextMenuLabel, label, 0, 120, 1560, 1800, 240, 0);
 
   if (!ListView1.Create(hwnd(), kListView1, {Px(120), Px(1800), Px(120 + 6975), Px(1800 + 1215)})) {
     return false;

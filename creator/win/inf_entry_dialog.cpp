@@ -34,7 +34,9 @@ void INFMnuItem::OnInit() {
   // The field labels end just before their fields, as designed, whatever
   // the font makes of their width.
   const DWORD field_label = WS_VISIBLE | SS_RIGHT | SS_NOPREFIX;
-  AddControl(L"STATIC", texts::kEntryAdvice, label, 0, TwipsRect(120, 120, 5175, 255), 0);
+  // Two lines of text, higher up: the design's one line would show only the
+  // first.
+  AddControl(L"STATIC", texts::kEntryAdvice, label, 0, TwipsRect(120, 60, 5175, 390), 0);
   const int fields_left = Twips(1560) - 3;
   FitFieldLabel(AddControl(L"STATIC", texts::kEntryTextLabel, field_label, 0,
                            TwipsRect(345, 480, 1200, 255), 0),

@@ -15,8 +15,9 @@ namespace creator {
 
 namespace {
 
-// Design places, client pixels.
-constexpr RECT kHeader = {0, 0, 497, 58};
+// Design places, client pixels. The header band is as wide as the window: its
+// design is two pixels wider, which the window's edge would cut off.
+constexpr RECT kHeader = {0, 0, Init::kClientWidth, 58};
 constexpr RECT kInfo = {12, 11, 12 + 377, 11 + 16};
 constexpr RECT kInfo2 = {24, 32, 24 + 361, 32 + 17};
 constexpr POINT kHeaderIcon = {432, 10};
