@@ -5,10 +5,11 @@
 #include <string>
 #include <string_view>
 
+#include "document/unicode_text.h"
+
 namespace check {
 
-// Appends code point `code` as UTF-8.
-void AppendUtf8(char32_t code, std::string* out);
+using document::AppendUtf8;
 
 // Wide text (UTF-16 on Windows, UTF-32 elsewhere) as UTF-8; an unpaired
 // surrogate becomes U+FFFD.
