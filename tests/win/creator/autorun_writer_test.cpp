@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <functional>
+
 #include "autorun_support.h"
 #include "creator/texts.h"
 #include "creator/win/inf_writer.h"
@@ -180,16 +182,50 @@ TEST_F(InfWriterTest, AFailedWriteLeavesTheOldFileAndNamesTheStep) {
 }
 
 TEST_F(InfWriterTest, ATextTheCodePageCannotHoldIsNamedAndNothingWritten) {
-  AutorunInfo info = Medium();
-  info.entries[1].menu_text = L"Ωmega";
-  EnableWindow(save_, TRUE);
-  Answer(texts::kInfUnwritableCaption, IDOK);
-  EXPECT_FALSE(Write(info));
-  ASSERT_EQ(said_.size(), 1u);
-  EXPECT_EQ(said_[0].rfind(L"El elemento 2 del Menú Contextual (columna \"Texto de Menú\")", 0), 0u)
-      << testing::PrintToString(said_[0]);
-  EXPECT_FALSE(ui::FileExists(Target()));
-  EXPECT_TRUE(IsWindowEnabled(save_));
+  const struct {
+    std::function<void(AutorunInfo*)> change;
+    std::wstring named;
+  } cases[] = {
+      {[](AutorunInfo* info) { info->entries[1].menu_text = L"Ωmega"; },
+       L"El elemento 2 del Menú Contextual (columna \"Texto de Menú\")"},
+      // A line kept from the file the page was filled from.
+      {[](AutorunInfo* info) { info->kept.in_autorun = {L"action=Ωmega"}; },
+       L"La línea \"action=Ωmega\" del archivo actual"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::PrintToString(c.named));
+    AutorunInfo info = Medium();
+    c.change(&info);
+    said_.clear();
+    EnableWindow(save_, TRUE);
+    Answer(texts::kInfUnwritableCaption, IDOK);
+    EXPECT_FALSE(Write(info));
+    ASSERT_EQ(said_.size(), 1u);
+    EXPECT_EQ(said_[0].rfind(c.named, 0), 0u) << testing::PrintToString(said_[0]);
+    EXPECT_FALSE(ui::FileExists(Target()));
+    EXPECT_TRUE(IsWindowEnabled(save_));
+  }
+}
+
+// The lines kept from an opened file are written back after the creator's
+// own, and the question names them.
+TEST_F(InfWriterTest, KeptLinesAreWrittenBackAndNamedInTheQuestion) {
+  ASSERT_TRUE(ui::WriteFileBytes(Target(), "[autorun]\r\naction=Instalar\r\n"));
+  AutorunInfo info;
+  info.label = L"DISCO";
+  info.kept.in_autorun = {L"action=Instalar"};
+  info.kept.other_sections = {L"[Content]", L"MusicFiles=true"};
+  Answer(texts::kReplaceCaption, IDYES);
+  Answer(texts::kInfSavedCaption, IDOK);
+  EXPECT_TRUE(WriteAutorunInfo(nullptr, save_, root_.path(), info, {L"Label=DOS"}));
+  ASSERT_EQ(said_.size(), 2u);
+  EXPECT_EQ(said_[0], InfReplaceQuestion(root_.path(), info.kept, {L"Label=DOS"}));
+  EXPECT_NE(said_[0].find(L"\r\nLabel=DOS\r\n"), std::wstring::npos);
+  const auto file = ui::ReadFileBytes(Target());
+  ASSERT_TRUE(file);
+  EXPECT_EQ(Body(*file),
+            "\r\n[AutoRun]\r\nLabel=DISCO\r\n\r\naction=Instalar\r\n\r\n[Content]\r\n"
+            "MusicFiles=true\r\n");
 }
 
 TEST(InfWriterDate, GeneralDateLeavesOutAMidnightTime) {
