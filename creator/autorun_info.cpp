@@ -190,10 +190,7 @@ std::optional<std::wstring> UnwritableField(const AutorunInfo& info,
     if (!entry.verb.empty())
       kept_lines.push_back(inf::kShell + entry.verb + L"=" + entry.menu_text);
   }
-  for (const auto* group :
-       {&info.kept.before_sections, &info.kept.in_autorun, &info.kept.other_sections}) {
-    Append(&kept_lines, *group);
-  }
+  Append(&kept_lines, info.kept.Lines());
   for (const std::wstring& line : kept_lines) {
     if (!fits(line))
       return texts::kInfUnwritableLine + ListedLine(line) + texts::kInfUnwritableLineEnd;
@@ -221,9 +218,7 @@ std::wstring ListedLines(const std::vector<std::wstring>& lines) {
 std::wstring InfReplaceQuestion(const std::wstring& root, const KeptInfLines<std::wstring>& kept,
                                 const std::vector<std::wstring>& replaced) {
   std::wstring question = texts::kReplaceInfStart + root + L"\"";
-  std::vector<std::wstring> kept_lines = kept.before_sections;
-  Append(&kept_lines, kept.in_autorun);
-  Append(&kept_lines, kept.other_sections);
+  const std::vector<std::wstring> kept_lines = kept.Lines();
   const struct {
     const wchar_t* heading;
     const std::vector<std::wstring>& lines;

@@ -21,7 +21,7 @@ struct InfEntry {
   // The verb of an entry read from a file (shell\VERB), kept so that what
   // names it there (shell=VERB, say) still does; an entry the author adds has
   // none and is numbered.
-  std::wstring verb;
+  std::wstring verb = {};
 };
 
 // What the author entered on the page. The writer trims the three fields

@@ -23,8 +23,12 @@ struct KeptInfLines {
   // an entry the author adds takes none of them.
   std::vector<Text> verbs;
 
-  bool empty() const {
-    return before_sections.empty() && in_autorun.empty() && other_sections.empty();
+  // Every kept line, in the order they are written.
+  std::vector<Text> Lines() const {
+    std::vector<Text> lines = before_sections;
+    lines.insert(lines.end(), in_autorun.begin(), in_autorun.end());
+    lines.insert(lines.end(), other_sections.begin(), other_sections.end());
+    return lines;
   }
 };
 

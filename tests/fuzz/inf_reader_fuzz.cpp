@@ -80,10 +80,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   for (const creator::InfEntryReading& entry : reading.entries) {
     Require(!entry.verb.empty() && OneLine(entry.verb) && OneLine(entry.text) &&
             OneLine(entry.path));
+    // A folder's command is "explorer " and its path: an empty path leaves a
+    // blank at its end, and older files put "%" before the path.
     as_it_stands = as_it_stands && ReadsBackAsItStands(entry.text) &&
                    ReadsBackAsItStands(entry.path) &&
-                   // Older files named a folder "%" and its path.
-                   (entry.is_file || entry.path.empty() || entry.path.front() != '%');
+                   (entry.is_file || (!entry.path.empty() && entry.path.front() != '%'));
   }
   for (const auto* lines :
        {&reading.kept.before_sections, &reading.kept.in_autorun, &reading.kept.other_sections,

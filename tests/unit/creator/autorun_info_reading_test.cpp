@@ -94,7 +94,7 @@ TEST(AutorunInfoReading, TheCreatorsOwnFileFillsThePageAndResavesByteForByte) {
     EXPECT_EQ(reading.entries[1].text, "Extras");
     EXPECT_EQ(reading.entries[1].path, "extras");
     EXPECT_FALSE(reading.entries[1].is_file);
-    EXPECT_TRUE(reading.kept.empty());
+    EXPECT_TRUE(reading.kept.Lines().empty());
     EXPECT_TRUE(reading.kept.verbs.empty());
     EXPECT_TRUE(reading.replaced_lines.empty());
     // Older files named a folder with "%" before it; the file now written
