@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "document/menu_reader.h"
 #include "itembox/properties.h"
@@ -15,9 +16,9 @@ namespace launcher {
 
 struct FilledBox {
   itembox::ItemBoxProperties props;
-  // Full path of the picture to load, when the item names one that exists (the
-  // last such, when it names several).
-  std::optional<std::wstring> picture;
+  // Full paths of the pictures to load, in document order: each the item
+  // names that exists. Each is loaded in turn, as the document gives them.
+  std::vector<std::wstring> pictures;
 };
 
 struct FillContext {

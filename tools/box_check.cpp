@@ -161,9 +161,11 @@ BoxView InspectBox(const itembox::ItemBoxState& template_state, const document::
   view.description = WideToUtf8(p.Info);
   view.primary = Primary(p, files, &box_findings);
   view.secondary = Secondary(p, files, &box_findings);
-  if (filled.picture) {
-    view.image.path = WideToUtf8(filled.picture->substr(1));
-    view.image.shown = itembox::ImagePartForPath(*filled.picture) == itembox::ImagePart::kAlphaImage
+  // What shows in the end is what the last picture loaded shows.
+  if (!filled.pictures.empty()) {
+    const std::wstring& last = filled.pictures.back();
+    view.image.path = WideToUtf8(last.substr(1));
+    view.image.shown = itembox::ImagePartForPath(last) == itembox::ImagePart::kAlphaImage
                            ? ImageShown::kImageView
                            : ImageShown::kFileIcon;
   } else {

@@ -59,11 +59,11 @@ void XMLFunctions::LoadConfig(frmMain& window) {
   using Target = document::ConfigAssignment::Target;
   for (const document::ConfigAssignment& a : reading.assignments) {
     std::optional<COLORREF> rgb;
-    if (a.target != Target::kTabStripBold && a.target != Target::kWindowCaption &&
-        a.target != Target::kTextCaption) {
+    if (a.target == Target::kWindowColour || a.target == Target::kTextColour) {
       rgb = win::ToColorref(a.colour);
-      // A system colour index that names no colour cannot be shown: the
+      // A window cannot take a system colour index that names no colour: the
       // configuration is wrong there, like a colour that is not hexadecimal.
+      // The item boxes keep such a value, and their header then draws nothing.
       if (!rgb) {
         show_message_(window.hwnd(), texts::kConfigError);
         return;
@@ -194,7 +194,7 @@ bool XMLFunctions::MakeNextBox(RECT* place) {
     return false;
   }
   box->Show();
-  if (filled.picture) box->LoadPicture(*filled.picture);
+  for (const std::wstring& picture : filled.pictures) box->LoadPicture(picture);
   boxes_.push_back(std::move(box));
   if (place) *place = r;
   return true;

@@ -217,7 +217,7 @@ TEST(CreatorOpening, TheDemoMediumFillsEveryPageAndSavesBackOnlyWhatWasChanged) 
   EXPECT_EQ(box(8), L"");
   ui::SetEditText(GetDlgItem(form, ItemForm::kTextBox + 0), L"Editor de notas");
   c.Settle();
-  ui::ClickButton(GetDlgItem(form, IDOK));
+  ui::ClickButton(GetDlgItem(form, ItemForm::kBtnOK));
   ASSERT_TRUE(ui::WaitForWindowGone(form, ui::kWait));
   c.Settle();
   EXPECT_EQ(c.List(ListsPage::kItemList),

@@ -23,6 +23,7 @@
 #include "driver/message_box.h"
 #include "driver/mouse_drag.h"
 #include "driver/process.h"
+#include "driver/reach.h"
 #include "driver/remote_controls.h"
 #include "driver/wait.h"
 #include "driver/window_query.h"

@@ -4,6 +4,7 @@
 
 #include <stdexcept>
 
+#include "driver/reach.h"
 #include "driver/window_query.h"
 
 namespace ui {
@@ -72,6 +73,7 @@ int ListViewSelectedRow(HWND list_view) {
 }
 
 bool ClickListViewRow(HWND list_view, int row) {
+  RequireReachable(list_view, "click a row of");
   Borrowed memory(list_view, sizeof(RECT));
   RECT r = {LVIR_LABEL, 0, 0, 0};
   memory.Put(0, &r, sizeof(r));

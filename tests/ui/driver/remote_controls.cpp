@@ -4,6 +4,7 @@
 
 #include <stdexcept>
 
+#include "driver/reach.h"
 #include "driver/window_query.h"
 
 namespace ui {
@@ -98,6 +99,7 @@ int SelectedTab(HWND tab_control) {
 }
 
 bool ClickTab(HWND tab_control, int tab) {
+  RequireReachable(tab_control, "click a tab of");
   RemoteMemory memory(tab_control, sizeof(RECT));
   if (!Send(tab_control, TCM_GETITEMRECT, tab, reinterpret_cast<LPARAM>(memory.address()))) {
     return false;
