@@ -371,11 +371,15 @@ TEST(CreatorOpening, AutorunInfFillsTheLastPageAsWindowsReadsItAndSavingKeepsThe
   }
   ASSERT_TRUE(ui::WaitUntil(
       [&] { return IsWindowVisible(c.Control(creator::AutorunPage::kTextBoxInflbl)); }, ui::kWait));
+  const std::vector<std::vector<std::wstring>> rows = {{L"&Instalar", L"Setup.exe", L"Archivo"},
+                                                       {L"Léame", L"LEAME.TXT", L"Archivo"}};
+  const auto shown_rows = [&] {
+    return ui::ListViewRows(c.Control(creator::AutorunPage::kListView1));
+  };
+  ui::WaitUntil([&] { return shown_rows() == rows; }, ui::kWait);
+  EXPECT_EQ(shown_rows(), rows);
   EXPECT_EQ(c.Text(creator::AutorunPage::kTextBoxInflbl), L"Δίσκος");
   EXPECT_EQ(c.Text(creator::AutorunPage::kTextBoxInf), L"Setup.exe");
-  EXPECT_EQ(ui::ListViewRows(c.Control(creator::AutorunPage::kListView1)),
-            (std::vector<std::vector<std::wstring>>{{L"&Instalar", L"Setup.exe", L"Archivo"},
-                                                    {L"Léame", L"LEAME.TXT", L"Archivo"}}));
   EXPECT_TRUE(c.Enabled(creator::AutorunPage::kBtnInfAdd));
   EXPECT_TRUE(IsWindowEnabled(ui::ControlById(c.wizard(), kBtnSave)));
 
