@@ -51,12 +51,6 @@ StepError ToStepError(const std::exception_ptr& failure) {
   }
 }
 
-clsXMLNode ParseRoot(const DocumentText& document) {
-  clsXMLParser parser;
-  parser.ParseBytes(document.text);
-  return parser.ParentNode();
-}
-
 using Target = ConfigAssignment::Target;
 
 class ConfigAssignments final : public ConfigVisitor {
@@ -140,27 +134,49 @@ class BoxAssignments final : public ItemVisitor {
   ItemFill* fill_;
 };
 
+// Every step reads in the document's encoding, and a document that could not
+// be parsed stops it before it starts.
+template <typename Reading>
+bool Begin(const ParsedDocument& document, Reading* reading) {
+  reading->encoding = document.encoding;
+  if (document.root) return true;
+  reading->error = document.parse_error;
+  return false;
+}
+
 }  // namespace
 
-ConfigReading ReadConfig(std::string_view document_bytes) {
-  ConfigReading reading;
+ParsedDocument ParseMenuDocument(std::string_view document_bytes) {
+  ParsedDocument parsed;
   const DocumentText document = ReadDocumentText(document_bytes);
-  reading.encoding = document.encoding;
+  parsed.encoding = document.encoding;
+  try {
+    clsXMLParser parser;
+    parser.ParseBytes(document.text);
+    parsed.root = parser.ParentNode();
+  } catch (...) {
+    parsed.parse_error = ToStepError(std::current_exception());
+  }
+  return parsed;
+}
+
+ConfigReading ReadConfig(const ParsedDocument& document) {
+  ConfigReading reading;
+  if (!Begin(document, &reading)) return reading;
   try {
     ConfigAssignments assignments(&reading.assignments);
-    VisitConfig(ParseRoot(document), assignments);
+    VisitConfig(*document.root, assignments);
   } catch (...) {
     reading.error = ToStepError(std::current_exception());
   }
   return reading;
 }
 
-CategoriesReading ReadCategories(std::string_view document_bytes) {
+CategoriesReading ReadCategories(const ParsedDocument& document) {
   CategoriesReading reading;
-  const DocumentText document = ReadDocumentText(document_bytes);
-  reading.encoding = document.encoding;
+  if (!Begin(document, &reading)) return reading;
   try {
-    const TabsElement tabs = FindTabs(ParseRoot(document));
+    const TabsElement tabs = FindTabs(*document.root);
     reading.tabs_index = tabs.index;
     for (std::int32_t i = 1; i <= tabs.node.ChildrenCount(); ++i) {
       std::string caption = CategoryCaption(tabs.node.enumChild(i));
@@ -172,12 +188,11 @@ CategoriesReading ReadCategories(std::string_view document_bytes) {
   return reading;
 }
 
-ItemsReading ReadItems(std::string_view document_bytes, std::int32_t tabs_index, std::int32_t tab) {
+ItemsReading ReadItems(const ParsedDocument& document, std::int32_t tabs_index, std::int32_t tab) {
   ItemsReading reading;
-  const DocumentText document = ReadDocumentText(document_bytes);
-  reading.encoding = document.encoding;
+  if (!Begin(document, &reading)) return reading;
   try {
-    clsXMLNode root = ParseRoot(document);
+    const clsXMLNode& root = *document.root;
     if (tabs_index < 1 || tabs_index > root.ChildrenCount()) {
       throw Stop{tabs_index == 0 ? "no categories were loaded"
                                  : "the categories element is no longer where it was"};
@@ -197,6 +212,18 @@ ItemsReading ReadItems(std::string_view document_bytes, std::int32_t tabs_index,
     reading.error = ToStepError(std::current_exception());
   }
   return reading;
+}
+
+ConfigReading ReadConfig(std::string_view document_bytes) {
+  return ReadConfig(ParseMenuDocument(document_bytes));
+}
+
+CategoriesReading ReadCategories(std::string_view document_bytes) {
+  return ReadCategories(ParseMenuDocument(document_bytes));
+}
+
+ItemsReading ReadItems(std::string_view document_bytes, std::int32_t tabs_index, std::int32_t tab) {
+  return ReadItems(ParseMenuDocument(document_bytes), tabs_index, tab);
 }
 
 }  // namespace document

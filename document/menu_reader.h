@@ -1,11 +1,13 @@
 // What each of the launcher's reading steps takes from the menu document:
 // the configuration, the categories, and the items of one category. Each step
-// parses the whole document anew and returns the assignments it would make, in
-// order, and the error it stopped at; the launcher's window side carries them
-// out, autorun-check reports them. The walk itself is menu_reading.h's, which
-// the creator's opening of a document shares. Each step takes the file's bytes
-// as they are and reads them as text_encoding.h decides; the texts it hands
-// out are bytes in the encoding it names.
+// returns the assignments it would make, in order, and the error it stopped
+// at; the launcher's window side carries them out, autorun-check reports them.
+// The walk itself is menu_reading.h's, which the creator's opening of a
+// document shares. The document is read as text_encoding.h decides from the
+// file's bytes; the texts a step hands out are bytes in the encoding it names.
+// A step is handed either the document parsed once for several steps (as the
+// launcher's start does for its three) or the bytes, which it parses for
+// itself.
 #pragma once
 
 #include <cstdint>
@@ -16,6 +18,7 @@
 
 #include "document/colour.h"
 #include "document/text_encoding.h"
+#include "document/xml_node.h"
 
 namespace document {
 
@@ -28,6 +31,17 @@ struct StepError {
   // Set when the parser rejected the document.
   std::optional<std::int32_t> parse_error_number;
 };
+
+// The menu document read once: its encoding decided from its bytes and its
+// text parsed, or why it could not be parsed. Every step handed the same one
+// reads the same tree, and each reports a failed parse as its own failure.
+struct ParsedDocument {
+  TextEncoding encoding = TextEncoding::kAnsi;
+  std::optional<clsXMLNode> root;        // after a parse that succeeded
+  std::optional<StepError> parse_error;  // otherwise what stopped it
+};
+
+ParsedDocument ParseMenuDocument(std::string_view document_bytes);
 
 // ---- LoadConfig ----
 
@@ -55,6 +69,7 @@ struct ConfigReading {
   TextEncoding encoding = TextEncoding::kAnsi;  // of every text above
 };
 
+ConfigReading ReadConfig(const ParsedDocument& document);
 ConfigReading ReadConfig(std::string_view document_bytes);
 
 // ---- LoadCategories ----
@@ -69,6 +84,7 @@ struct CategoriesReading {
   TextEncoding encoding = TextEncoding::kAnsi;  // of the captions
 };
 
+CategoriesReading ReadCategories(const ParsedDocument& document);
 CategoriesReading ReadCategories(std::string_view document_bytes);
 
 // ---- LoadItems ----
@@ -116,6 +132,7 @@ struct ItemsReading {
 
 // The items of tab number `tab` (from 0): category `tab` + 1 of the root's
 // child number `tabs_index`, taken by position whatever its name.
+ItemsReading ReadItems(const ParsedDocument& document, std::int32_t tabs_index, std::int32_t tab);
 ItemsReading ReadItems(std::string_view document_bytes, std::int32_t tabs_index, std::int32_t tab);
 
 }  // namespace document

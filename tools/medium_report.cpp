@@ -195,7 +195,9 @@ MediumReport InspectDocument(std::string_view bytes, const FileLookup& files) {
                 Part::kDocument, 0, 0});
   }
 
-  const document::ConfigReading config = document::ReadConfig(bytes);
+  // Parsed once for every step, as the launcher's start does.
+  const document::ParsedDocument parsed = document::ParseMenuDocument(bytes);
+  const document::ConfigReading config = document::ReadConfig(parsed);
   ConfigOutcome applied = ApplyConfig(config, &report.findings);
   report.window = applied.window;
   if (config.error) {
@@ -204,7 +206,7 @@ MediumReport InspectDocument(std::string_view bytes, const FileLookup& files) {
                                Detail(*config.error, report.parse_error, report.encoding)});
   }
 
-  const document::CategoriesReading categories = document::ReadCategories(bytes);
+  const document::CategoriesReading categories = document::ReadCategories(parsed);
   if (categories.error) {
     report.messages.push_back({Step::kLoadCategories, 0, true,
                                WideToUtf8(launcher::texts::kCategoriesError),
@@ -216,7 +218,7 @@ MediumReport InspectDocument(std::string_view bytes, const FileLookup& files) {
   std::vector<LauncherMessage> later;
   const int tab_count = static_cast<int>(categories.tab_captions.size());
   for (int tab = 0; tab < std::max(tab_count, 1); ++tab) {
-    const document::ItemsReading items = document::ReadItems(bytes, categories.tabs_index, tab);
+    const document::ItemsReading items = document::ReadItems(parsed, categories.tabs_index, tab);
     if (items.error) {
       LauncherMessage message{Step::kLoadItems, tab + 1, tab == 0,
                               WideToUtf8(launcher::texts::kItemsError),

@@ -90,9 +90,11 @@ bool frmMain::Create() {
 
 void frmMain::Load() {
   if (parts_) {
+    parts_->BeginLoad(*this);
     parts_->LoadConfig(*this);
     parts_->LoadCategories(*this);
     parts_->TabChanged(*this, 0, 0);
+    parts_->EndLoad();
   }
 
   if (Caption().empty() && parts_) SetCaption(parts_->DiskCaption());

@@ -34,12 +34,17 @@ class frmMainParts {
   // all converted with ToPixels. Children of window.hwnd().
   virtual void CreateChildren(frmMain& window) = 0;
 
-  // Load steps 1 to 3, in this order. Each reads window.document_path() anew
-  // and reports its own failure (ShowAppMessage); none ends the launcher.
+  // Load steps 1 to 3, in this order, between BeginLoad and EndLoad: the
+  // document at window.document_path() is read and parsed once for the three.
+  // Each step reports its own failure (ShowAppMessage), a document that cannot
+  // be read or parsed included; none ends the launcher.
+  virtual void BeginLoad(frmMain& window) { (void)window; }
+  virtual void EndLoad() {}
   virtual void LoadConfig(frmMain& window) = 0;
   virtual void LoadCategories(frmMain& window) = 0;
   // The tab-change handling: once at load with (0, 0), then on every TabChanged
-  // of window.tab_strip(). window.PanelPlace() is where the panel goes back.
+  // of window.tab_strip(), when it reads the document anew.
+  // window.PanelPlace() is where the panel goes back.
   virtual void TabChanged(frmMain& window, int previous, int next) = 0;
 
   // The disk strip's caption, which becomes the window's caption when the

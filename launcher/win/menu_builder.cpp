@@ -44,17 +44,27 @@ void XMLFunctions::CreateChildren(frmMain& window) {
                                            ToRect(ToPixels(kTemplateBoxPlace)));
 }
 
-std::optional<std::string> XMLFunctions::ReadDocument(frmMain& window,
-                                                      const wchar_t* failure_message) {
-  std::optional<std::string> bytes = win::ReadWholeFile(window.document_path(), kLargestDocument);
-  if (!bytes) show_message_(window.hwnd(), failure_message);
-  return bytes;
+XMLFunctions::Document XMLFunctions::ReadDocument(frmMain& window) {
+  const std::optional<std::string> bytes =
+      win::ReadWholeFile(window.document_path(), kLargestDocument);
+  if (!bytes) return nullptr;
+  return std::make_shared<const document::ParsedDocument>(document::ParseMenuDocument(*bytes));
 }
 
+XMLFunctions::Document XMLFunctions::StepDocument(frmMain& window, const wchar_t* failure_message) {
+  Document document = loading_ ? *loading_ : ReadDocument(window);
+  if (!document) show_message_(window.hwnd(), failure_message);
+  return document;
+}
+
+void XMLFunctions::BeginLoad(frmMain& window) { loading_ = ReadDocument(window); }
+
+void XMLFunctions::EndLoad() { loading_.reset(); }
+
 void XMLFunctions::LoadConfig(frmMain& window) {
-  std::optional<std::string> bytes = ReadDocument(window, texts::kConfigError);
-  if (!bytes) return;
-  document::ConfigReading reading = document::ReadConfig(*bytes);
+  const Document document = StepDocument(window, texts::kConfigError);
+  if (!document) return;
+  document::ConfigReading reading = document::ReadConfig(*document);
 
   using Target = document::ConfigAssignment::Target;
   for (const document::ConfigAssignment& a : reading.assignments) {
@@ -105,9 +115,9 @@ void XMLFunctions::LoadConfig(frmMain& window) {
 }
 
 void XMLFunctions::LoadCategories(frmMain& window) {
-  std::optional<std::string> bytes = ReadDocument(window, texts::kCategoriesError);
-  if (!bytes) return;
-  document::CategoriesReading reading = document::ReadCategories(*bytes);
+  const Document document = StepDocument(window, texts::kCategoriesError);
+  if (!document) return;
+  document::CategoriesReading reading = document::ReadCategories(*document);
   if (reading.tabs_index != 0) tabs_index_ = reading.tabs_index;
   int number = 1;
   for (const std::string& caption : reading.tab_captions) {
@@ -127,9 +137,9 @@ void XMLFunctions::StopMakingBoxes() {
 }
 
 void XMLFunctions::LoadItems(frmMain& window, int tab) {
-  std::optional<std::string> bytes = ReadDocument(window, texts::kItemsError);
-  if (!bytes) return;
-  document::ItemsReading reading = document::ReadItems(*bytes, tabs_index_, tab);
+  const Document document = StepDocument(window, texts::kItemsError);
+  if (!document) return;
+  document::ItemsReading reading = document::ReadItems(*document, tabs_index_, tab);
   if (template_box_) template_box_->Show(false);
   if (reading.error || !template_box_) {
     show_message_(window.hwnd(), texts::kItemsError);

@@ -32,6 +32,8 @@ class XMLFunctions : public frmMainParts {
   ~XMLFunctions() override;
 
   void CreateChildren(frmMain& window) override;
+  void BeginLoad(frmMain& window) override;
+  void EndLoad() override;
   void LoadConfig(frmMain& window) override;
   void LoadCategories(frmMain& window) override;
   void TabChanged(frmMain& window, int previous, int next) override;
@@ -52,9 +54,13 @@ class XMLFunctions : public frmMainParts {
   bool BuildingItems() const { return pending_ != nullptr; }
 
  private:
-  // The document's bytes, or nullopt (and the step's message) when it cannot
-  // be read.
-  std::optional<std::string> ReadDocument(frmMain& window, const wchar_t* failure_message);
+  using Document = std::shared_ptr<const document::ParsedDocument>;
+  // The document a reading step reads: the one the load step read for its
+  // steps while it runs, else the file read anew. Null, after the step's
+  // message, when it cannot be read.
+  Document StepDocument(frmMain& window, const wchar_t* failure_message);
+  // The file read and parsed; null when it cannot be read.
+  static Document ReadDocument(frmMain& window);
   void ClearItems();
   void LoadItems(frmMain& window, int tab);
 
@@ -85,6 +91,8 @@ class XMLFunctions : public frmMainParts {
   std::vector<std::unique_ptr<itembox::XPC>> boxes_;
   std::unique_ptr<PendingBoxes> pending_;
   std::int32_t tabs_index_ = 0;  // TabsIndex
+  // While the load step runs, what it read.
+  std::optional<Document> loading_;
 };
 
 }  // namespace launcher

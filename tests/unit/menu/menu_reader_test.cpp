@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <string>
 
@@ -239,6 +240,42 @@ TEST(ReadItems, FailsWithoutCategoriesOrWhenTheCategoryIsMissing) {
   auto broken = document::ReadItems("<AutoRun><Tabs>", 2, 0);
   ASSERT_TRUE(broken.error);
   EXPECT_EQ(broken.error->parse_error_number, 42);
+}
+
+// One parse serves the three steps and any tab, in any order; a document the
+// parser refuses stops each step with the parser's own error.
+TEST(ParsedDocument, OneParseServesEveryStepAndEachReportsAFailedParse) {
+  const auto broken = document::ParseMenuDocument("<AutoRun><Config></Conf></AutoRun>");
+  EXPECT_FALSE(broken.root);
+  ASSERT_TRUE(broken.parse_error);
+  const std::optional<document::StepError> errors[] = {document::ReadConfig(broken).error,
+                                                       document::ReadCategories(broken).error,
+                                                       document::ReadItems(broken, 1, 0).error};
+  for (const auto& error : errors) {
+    ASSERT_TRUE(error);
+    EXPECT_EQ(error->parse_error_number, 43);
+    EXPECT_EQ(error->detail, broken.parse_error->detail);
+  }
+
+  const auto parsed = document::ParseMenuDocument(
+      Doc(kFullConfig,
+          "<Category Caption=\"A\"><Item><Name>a1</Name></Item></Category>"
+          "<Category Caption=\"B\"><Item><Name>b1</Name></Item>"
+          "<Item><Name>b2</Name></Item></Category>"));
+  ASSERT_TRUE(parsed.root);
+  const auto title = [](const document::ItemsReading& r, std::size_t i) {
+    return r.items.at(i).assignments.at(0).text;
+  };
+  const auto second = document::ReadItems(parsed, 2, 1);
+  ASSERT_EQ(second.items.size(), 2u);
+  EXPECT_EQ(title(second, 1), "b2");
+  EXPECT_EQ(document::ReadConfig(parsed).assignments.size(), 9u);
+  EXPECT_EQ(document::ReadCategories(parsed).tab_captions,
+            (std::vector<std::string>{" A ", " B "}));
+  const auto first = document::ReadItems(parsed, 2, 0);
+  ASSERT_EQ(first.items.size(), 1u);
+  EXPECT_EQ(title(first, 0), "a1");
+  EXPECT_EQ(title(document::ReadItems(parsed, 2, 1), 0), "b1");
 }
 
 // Every text the three steps hand out, in order, for comparing two readings.

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -45,11 +46,15 @@ RECT PlaceInParent(HWND hwnd) {
 // recorded instead of shown.
 class Launcher {
  public:
-  explicit Launcher(const std::string& document, const std::wstring& name = L"menu")
+  // `on_message` runs after a message is recorded, as the user would read it.
+  explicit Launcher(const std::string& document, const std::wstring& name = L"menu",
+                    std::function<void(Launcher&)> on_message = nullptr)
       : folder_(name) {
     ui::WriteFileBytes(folder_ / L"AutoRun.xml", document);
-    auto parts = std::make_unique<XMLFunctions>(
-        [this](HWND, const std::wstring& text) { messages.push_back(text); });
+    auto parts = std::make_unique<XMLFunctions>([this, on_message](HWND, const std::wstring& text) {
+      messages.push_back(text);
+      if (on_message) on_message(*this);
+    });
     parts_ = parts.get();
     window_ = std::make_unique<frmMain>(FormLauncherPaths(folder_ / L"AutoRun.exe"),
                                         DocumentSource{folder_ / L"AutoRun.xml", false},
@@ -340,7 +345,21 @@ TEST(MenuBuilder, ShowsAnImageOnlyWhenItsFileExists) {
   EXPECT_TRUE(l.messages.empty());
 }
 
-TEST(MenuBuilder, EveryStepReadsTheDocumentAnew) {
+// The load step reads the document once for its three steps: a copy replaced
+// while the first step's message is on show changes nothing the load builds.
+TEST(MenuBuilder, TheLoadStepReadsTheDocumentOnceForItsThreeSteps) {
+  const std::string replacement = Doc(kConfig, "<Tabs><Category Caption=\"B\">" + Items(1, "new") +
+                                                   "</Category><Category Caption=\"C\"/></Tabs>");
+  Launcher l(Doc("<Window Name=\"Sin color\" />",
+                 "<Tabs><Category Caption=\"A\">" + Items(2, "old") + "</Category></Tabs>"),
+             L"menu", [&](Launcher& launcher) { launcher.Rewrite(replacement); });
+  EXPECT_EQ(l.messages, std::vector<std::wstring>{texts::kConfigError});
+  ASSERT_EQ(l.window().tab_strip().TabCount(), 1);
+  EXPECT_EQ(l.window().tab_strip().TabCaption(0), L" A ");
+  EXPECT_EQ(l.Titles(), (std::vector<std::wstring>{L"old1", L"old2"}));
+}
+
+TEST(MenuBuilder, EveryTabChangeReadsTheDocumentAnew) {
   Launcher l(Doc(kConfig, "<Tabs><Category>" + Items(3, "old") + "</Category><Category/></Tabs>"));
   EXPECT_EQ(l.boxes().size(), 3u);
   // A second launcher replaced the copy: the next tab change shows the new one.
