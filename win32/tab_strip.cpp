@@ -9,6 +9,10 @@
 
 namespace win {
 
+TabStrip::~TabStrip() {
+  if (cover_ && IsWindow(hwnd_)) RemoveWindowSubclass(hwnd_, &TabStrip::PaintProc, 0);
+}
+
 bool TabStrip::Create(HWND parent, int left, int top, int width, int height, int id) {
   hwnd_ = CreateControl(WC_TABCONTROLW, L"", WS_VISIBLE | WS_TABSTOP | WS_CLIPSIBLINGS, 0, left,
                         top, width, height, parent, id);
@@ -79,6 +83,60 @@ RECT TabStrip::PlaceInParent() const {
 
 void TabStrip::Move(int left, int top, int width, int height) {
   if (hwnd_) MoveWindow(hwnd_, left, top, width, height, TRUE);
+}
+
+void TabStrip::PaintAround(HWND cover) {
+  if (!hwnd_) return;
+  if (!cover_ && cover) {
+    SetWindowSubclass(hwnd_, &TabStrip::PaintProc, 0, reinterpret_cast<DWORD_PTR>(this));
+  }
+  if (cover_ && !cover) RemoveWindowSubclass(hwnd_, &TabStrip::PaintProc, 0);
+  cover_ = cover;
+  InvalidateRect(hwnd_, nullptr, TRUE);
+}
+
+LRESULT CALLBACK TabStrip::PaintProc(HWND hwnd, UINT msg, WPARAM wparam, LPARAM lparam, UINT_PTR,
+                                     DWORD_PTR data) {
+  auto* strip = reinterpret_cast<TabStrip*>(data);
+  if (msg == WM_PAINT && wparam == 0 && IsWindowVisible(strip->cover_)) {
+    RECT covered;
+    GetWindowRect(strip->cover_, &covered);
+    MapWindowPoints(nullptr, hwnd, reinterpret_cast<POINT*>(&covered), 2);
+    strip->PaintUncovered(covered);
+    return 0;
+  }
+  if (msg == WM_NCDESTROY) RemoveWindowSubclass(hwnd, &TabStrip::PaintProc, 0);
+  return DefSubclassProc(hwnd, msg, wparam, lparam);
+}
+
+// The strip as the system paints it, one band around the cover at a time: a
+// band clips the page to itself, and the system then draws only that much of
+// it. Painted whole, the page would be drawn first and clipped after.
+void TabStrip::PaintUncovered(RECT covered) {
+  RECT client;
+  GetClientRect(hwnd_, &client);
+  if (!IntersectRect(&covered, &covered, &client)) {
+    DefSubclassProc(hwnd_, WM_PAINT, 0, 0);
+    return;
+  }
+  PAINTSTRUCT ps;
+  HDC dc = BeginPaint(hwnd_, &ps);
+  if (!dc) return;
+  const RECT bands[] = {
+      {client.left, client.top, client.right, covered.top},
+      {client.left, covered.top, covered.left, covered.bottom},
+      {covered.right, covered.top, client.right, covered.bottom},
+      {client.left, covered.bottom, client.right, client.bottom},
+  };
+  for (const RECT& band : bands) {
+    RECT part;
+    if (!IntersectRect(&part, &band, &ps.rcPaint)) continue;
+    const int saved = SaveDC(dc);
+    IntersectClipRect(dc, part.left, part.top, part.right, part.bottom);
+    DefSubclassProc(hwnd_, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(dc), PRF_CLIENT);
+    RestoreDC(dc, saved);
+  }
+  EndPaint(hwnd_, &ps);
 }
 
 bool TabStrip::HandleNotify(const NMHDR& header) {

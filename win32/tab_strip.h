@@ -15,6 +15,7 @@ namespace win {
 class TabStrip {
  public:
   TabStrip() = default;
+  ~TabStrip();
   TabStrip(const TabStrip&) = delete;
   TabStrip& operator=(const TabStrip&) = delete;
 
@@ -50,8 +51,20 @@ class TabStrip {
   // The parent passes its WM_NOTIFY here; returns true when it was the strip's.
   bool HandleNotify(const NMHDR& header);
 
+  // `cover`, a sibling laid over the strip's display area, hides that part of
+  // the strip whenever it is shown: the strip then paints only around it. The
+  // themed page that the strip draws under it is the dearest thing it paints
+  // (under Wine a page of the launcher's size takes about 20 ms a time), and
+  // the system draws it whole however little of it shows.
+  void PaintAround(HWND cover);
+
  private:
+  static LRESULT CALLBACK PaintProc(HWND hwnd, UINT msg, WPARAM wparam, LPARAM lparam, UINT_PTR id,
+                                    DWORD_PTR strip);
+  void PaintUncovered(RECT covered);
+
   HWND hwnd_ = nullptr;
+  HWND cover_ = nullptr;
   OwnedFont font_;
   std::wstring face_ = L"Tahoma";
   int hundredths_of_point_ = 825;

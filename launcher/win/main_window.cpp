@@ -72,6 +72,7 @@ bool frmMain::Create() {
     return false;
   }
   tab_strip_.SetFont(L"Tahoma", 825, true);
+  if (parts_) tab_strip_.PaintAround(parts_->PanelWindow());
   tab_strip_.TabChanged = [this](int previous, int next) {
     if (parts_) parts_->TabChanged(*this, previous, next);
   };

@@ -54,6 +54,9 @@ class frmMainParts {
   virtual void HideTemplateBox() = 0;
   // Resize step: the panel over the tab strip's display area, client pixels.
   virtual void MovePanel(const Place& place) = 0;
+  // The panel's window, which covers the tab strip's display area; null when
+  // there is none.
+  virtual HWND PanelWindow() { return nullptr; }
   // The window is back from the tray: what fills itself on showing refreshes.
   virtual void WindowRestored(frmMain& window) { (void)window; }
 };

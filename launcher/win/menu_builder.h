@@ -40,6 +40,7 @@ class XMLFunctions : public frmMainParts {
   std::wstring DiskCaption() override;
   void HideTemplateBox() override;
   void MovePanel(const Place& place) override;
+  HWND PanelWindow() override { return panel_.hwnd(); }
   void WindowRestored(frmMain& window) override;
 
   // What is on show, for those who look at the window from inside.
