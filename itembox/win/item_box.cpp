@@ -17,6 +17,8 @@ constexpr int kGoId = 1;
 constexpr int kSecId = 2;
 constexpr int kDescriptionId = 3;
 constexpr int kMaskId = 4;
+// Posted by a paint that showed the image area without its pending image.
+constexpr UINT kMsgDecodeImage = WM_APP + 1;
 
 // Moves `part` to `r` unless it is there already.
 void Place(HWND part, Rect* now, const Rect& r) {
@@ -388,16 +390,35 @@ void ItemBox::InvalidateImage() {
 
 void ItemBox::LoadImageWhenPainted(const std::wstring& path, int width, int height, int bit_depth) {
   pending_image_ = PendingImage{path, width, height, bit_depth};
+  alpha_image_.Clear();
   InvalidateImage();
 }
 
-void ItemBox::LoadPendingImage(const RECT& painted) {
+bool ItemBox::ImagePending(const RECT& painted) const {
   const RECT area = ToRect(image_);
   RECT common;
-  if (!pending_image_ || image_part_ != ImagePart::kAlphaImage ||
-      !IntersectRect(&common, &area, &painted)) {
-    return;
-  }
+  return pending_image_ && image_part_ == ImagePart::kAlphaImage &&
+         IntersectRect(&common, &area, &painted);
+}
+
+void ItemBox::DecodeAfterPainting(const RECT& painted) {
+  if (decode_posted_ || !ImagePending(painted)) return;
+  decode_posted_ = PostMessageW(hwnd(), kMsgDecodeImage, 0, 0) != FALSE;
+  // Without the message the image is decoded now, as the paint needs it.
+  if (!decode_posted_) LoadPendingImage(painted);
+}
+
+void ItemBox::DecodePendingImage() {
+  decode_posted_ = false;
+  const RECT area = ToRect(image_);
+  if (!ImagePending(area)) return;
+  LoadPendingImage(area);
+  InvalidateImage();
+  UpdateWindow(hwnd());
+}
+
+void ItemBox::LoadPendingImage(const RECT& painted) {
+  if (!ImagePending(painted)) return;
   const PendingImage image = *std::move(pending_image_);
   pending_image_.reset();
   // A file that cannot be decoded leaves the image view empty, silently.
@@ -429,6 +450,9 @@ LRESULT ItemBox::OnMessage(UINT msg, WPARAM wparam, LPARAM lparam) {
       return 1;
     case WM_PAINT:
       OnPaint();
+      return 0;
+    case kMsgDecodeImage:
+      DecodePendingImage();
       return 0;
     case WM_PRINTCLIENT: {
       RECT clip;

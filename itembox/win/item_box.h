@@ -89,9 +89,11 @@ class ItemBox : public win::Window {
   void Redraw();
   void InvalidateImage();
   void ShowImagePart(ImagePart part);
-  // Has the image view load `path` (LoadImage_FromFile's arguments) when the
-  // image area is next painted: decoding is the dearest part of a picture,
-  // and a box that is never scrolled into view never needs it.
+  // Has the image view load `path` (LoadImage_FromFile's arguments) once the
+  // image area has been painted: decoding is the dearest part of a picture,
+  // and a box that is never scrolled into view never needs it. The box is
+  // painted without the image first, so that the window does not wait for
+  // it, and the image is drawn as soon as it is decoded.
   void LoadImageWhenPainted(const std::wstring& path, int width, int height, int bit_depth);
   // Shows the message of a failed step of `routine` (kRoutineLoadPicture...).
   void ReportStepFailure(const wchar_t* routine, int step, DWORD error);
@@ -118,7 +120,12 @@ class ItemBox : public win::Window {
   void HideQuietly(bool for_good);
   void SetPartTexts();
   void UpdateMask();
+  bool ImagePending(const RECT& painted) const;
   void LoadPendingImage(const RECT& painted);
+  // Asks for the pending image to be decoded from the message loop when the
+  // painted area shows it.
+  void DecodeAfterPainting(const RECT& painted);
+  void DecodePendingImage();
   void OnPaint();
   void Paint(HDC dc) const;
   void PaintHeader(HDC dc) const;
@@ -162,6 +169,7 @@ class ItemBox : public win::Window {
     int bit_depth;
   };
   std::optional<PendingImage> pending_image_;
+  bool decode_posted_ = false;
   std::vector<COLORREF> body_lines_;
   COLORREF box_back_;
   COLORREF description_back_;

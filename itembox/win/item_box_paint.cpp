@@ -32,7 +32,7 @@ void PaintLines(HDC dc, const std::vector<COLORREF>& lines, const Rect& area) {
 void ItemBox::OnPaint() {
   PAINTSTRUCT ps;
   HDC dc = BeginPaint(hwnd(), &ps);
-  LoadPendingImage(ps.rcPaint);
+  DecodeAfterPainting(ps.rcPaint);
   RECT client;
   GetClientRect(hwnd(), &client);
   // Painted off the screen first, so the box never flickers through its layers.

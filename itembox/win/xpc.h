@@ -42,8 +42,8 @@ class XPC : public ItemBox {
 
   // Shows the item's image: the file itself for ".png", ".gif", ".jpg", ".bmp"
   // and ".ico" (exactly these, letter case included), else the icon Windows
-  // associates with it. `path` is a full path. An image file is decoded when
-  // the box first paints it.
+  // associates with it. `path` is a full path. An image file is decoded once
+  // the box has first painted its image area, and drawn when it is ready.
   void LoadPicture(const std::wstring& path);
 
  protected:

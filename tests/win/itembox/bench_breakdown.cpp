@@ -226,7 +226,7 @@ void Images(HWND host, const itembox::ItemBoxState& state) {
   auto load = [&](int i, const std::wstring& path) {
     XPC& box = *boxes[static_cast<std::size_t>(i % 6)];
     box.LoadPicture(path);
-    RedrawWindow(box.hwnd(), nullptr, nullptr, RDW_UPDATENOW);
+    PaintUntilIdle();
   };
   std::vector<std::wstring> fresh;
   for (int i = 0; i < kCalls; ++i) {

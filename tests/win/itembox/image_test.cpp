@@ -87,6 +87,19 @@ TEST_F(ImageTest, EachFormatShowsScaledCentredAndWithItsTransparency) {
   EXPECT_TRUE(messages_.empty());
 }
 
+// A picture does not hold up the box's paint: the box is painted without it,
+// and the picture follows as soon as the message loop has decoded it.
+TEST_F(ImageTest, TheBoxIsPaintedFirstAndThePictureFollowsFromTheMessageLoop) {
+  Pump();
+  box_->LoadPicture(Fixture(L"half.png"));
+  RedrawWindow(box_->hwnd(), nullptr, nullptr, RDW_UPDATENOW);  // the paint, and nothing after
+  const itembox::Rect area = box_->ImageRect();
+  const auto left_half = [&] { return PixelAt(box_->hwnd(), area.left + 8, area.top + 24); };
+  EXPECT_TRUE(Near(left_half(), kBody));
+  EXPECT_TRUE(itembox_test::WaitFor([&] { return Near(left_half(), kRed); }, 3000));
+  EXPECT_TRUE(messages_.empty());
+}
+
 TEST_F(ImageTest, ABoxPrintedBeforeItWasEverPaintedShowsItsImage) {
   auto box = XPC::Create(host_, {10, 150, 331, 279});  // hidden: nothing paints it
   ASSERT_TRUE(box);

@@ -20,12 +20,19 @@ HWND SharedHost() {
 }
 
 void Pump() {
-  MSG msg;
-  while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
-    TranslateMessage(&msg);
-    DispatchMessageW(&msg);
+  // What painting posts (a picture decoded once its box is painted) is
+  // handled and painted in turn.
+  for (int round = 0; round < 10; ++round) {
+    MSG msg;
+    bool handled = false;
+    while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
+      handled = true;
+      TranslateMessage(&msg);
+      DispatchMessageW(&msg);
+    }
+    if (round > 0 && !handled) break;
+    RedrawWindow(nullptr, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
   }
-  RedrawWindow(nullptr, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
   GdiFlush();
 }
 

@@ -22,7 +22,8 @@ class Host : public win::Window {
 // to two seconds whenever a top-level window is taken off the screen.
 HWND SharedHost();
 
-// Handles every pending message, then lets every window paint.
+// Handles every pending message, then lets every window paint, until what
+// painting posts has been handled too.
 void Pump();
 
 // Pumps messages until `done` answers true or `timeout_ms` passes; the answer.
