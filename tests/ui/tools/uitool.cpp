@@ -5,9 +5,11 @@
 //       on the screen (left top right bottom) and its title; exit 1 on timeout
 //   uitool close --class C [--title T] [--timeout MS]
 //       closes every such window (WM_CLOSE) and waits until they are gone
-//   uitool time-start --class C [--repeat N] [--timeout MS] -- PROGRAM
+//   uitool time-start --class C [--field-text T] [--repeat N] [--timeout MS]
+//                     -- PROGRAM [ARGUMENT...]
 //       N times: starts PROGRAM, measures until its window of class C is
-//       visible and until the program first waits for input with nothing
+//       visible, with --field-text until a visible text box of that window
+//       holds T, and until the program first waits for input with nothing
 //       left to do, closes it; prints each time (and the program's peak
 //       working set by then) and the median of the first in milliseconds
 //
@@ -43,7 +45,8 @@ void Print(FILE* stream, const char* format, ...) {
 int Usage() {
   std::fprintf(stderr,
                "usage: uitool wait-window|close --class C [--title T] [--timeout MS]\n"
-               "       uitool time-start --class C [--repeat N] [--timeout MS] -- PROGRAM\n");
+               "       uitool time-start --class C [--field-text T] [--repeat N] [--timeout MS]\n"
+               "                         -- PROGRAM [ARGUMENT...]\n");
   return 2;
 }
 
@@ -57,6 +60,7 @@ std::string Narrow(const std::wstring& text) {
 struct Options {
   std::map<std::wstring, std::wstring> named;
   std::wstring program;
+  std::wstring arguments;  // as they go on its command line
   ui::Timeout timeout{ui::kWait};
   ui::WindowQuery query() const {
     ui::WindowQuery q;
@@ -71,8 +75,13 @@ bool Parse(int argc, wchar_t** argv, Options* options) {
   for (int i = 2; i < argc; ++i) {
     const std::wstring arg = argv[i];
     if (arg == L"--") {
-      if (i + 1 < argc) options->program = argv[i + 1];
-      return i + 2 == argc;
+      if (i + 1 >= argc) return false;
+      options->program = argv[i + 1];
+      for (int a = i + 2; a < argc; ++a) {
+        if (!options->arguments.empty()) options->arguments += L" ";
+        options->arguments += L"\"" + std::wstring(argv[a]) + L"\"";
+      }
+      return true;
     }
     if (arg.rfind(L"--", 0) != 0 || i + 1 >= argc) return false;
     options->named[arg] = argv[++i];
@@ -109,6 +118,26 @@ int Close(const Options& options) {
   return 0;
 }
 
+struct FieldSearch {
+  const std::wstring* text;
+  bool found;
+};
+
+BOOL CALLBACK CheckField(HWND child, LPARAM data) {
+  auto* search = reinterpret_cast<FieldSearch*>(data);
+  if (!IsWindowVisible(child) || _wcsicmp(ui::ClassName(child).c_str(), L"Edit") != 0) return TRUE;
+  search->found = ui::WindowText(child) == *search->text;
+  return !search->found;
+}
+
+// Whether a visible text box of `window` holds `text`. Only text boxes are
+// asked, each a message to the program measured.
+bool FieldShows(HWND window, const std::wstring& text) {
+  FieldSearch search{&text, false};
+  EnumChildWindows(window, &CheckField, reinterpret_cast<LPARAM>(&search));
+  return search.found;
+}
+
 int TimeStart(const Options& options) {
   if (options.program.empty()) return Usage();
   const int repeat =
@@ -116,7 +145,9 @@ int TimeStart(const Options& options) {
   std::vector<double> times;
   for (int i = 0; i < repeat; ++i) {
     const auto start = std::chrono::steady_clock::now();
-    ui::Process process = ui::Process::Start(options.program);
+    ui::StartOptions start_options;
+    start_options.arguments = options.arguments;
+    ui::Process process = ui::Process::Start(options.program, start_options);
     ui::WindowQuery query = options.query();
     query.process_id = process.id();
     HWND window = nullptr;
@@ -129,6 +160,20 @@ int TimeStart(const Options& options) {
       return 1;
     }
     times.push_back(std::chrono::duration<double, std::milli>(shown - start).count());
+    char filled_text[64] = "";
+    if (options.named.count(L"--field-text")) {
+      const std::wstring& wanted = options.named.at(L"--field-text");
+      if (!ui::WaitUntil([&] { return FieldShows(window, wanted); }, options.timeout,
+                         ui::Timeout(2))) {
+        Print(err, "run %d: no text box showed the text within %lld ms\n", i + 1,
+              static_cast<long long>(options.timeout.count()));
+        return 1;
+      }
+      std::snprintf(
+          filled_text, sizeof(filled_text), ", filled %.1f ms",
+          std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+              .count());
+    }
     // Shown is not yet painted: the program is done starting once it first
     // waits for input with nothing left in its queue.
     const DWORD waited =
@@ -142,10 +187,10 @@ int TimeStart(const Options& options) {
     PROCESS_MEMORY_COUNTERS memory = {};
     memory.cb = sizeof(memory);
     if (GetProcessMemoryInfo(process.handle(), &memory, sizeof(memory))) {
-      Print(out, "run %d: %.1f ms%s, peak working set %lu KB\n", i + 1, times.back(), idle_text,
-            static_cast<unsigned long>(memory.PeakWorkingSetSize / 1024));
+      Print(out, "run %d: %.1f ms%s%s, peak working set %lu KB\n", i + 1, times.back(), filled_text,
+            idle_text, static_cast<unsigned long>(memory.PeakWorkingSetSize / 1024));
     } else {
-      Print(out, "run %d: %.1f ms%s\n", i + 1, times.back(), idle_text);
+      Print(out, "run %d: %.1f ms%s%s\n", i + 1, times.back(), filled_text, idle_text);
     }
     ui::PostClose(window);
     if (!process.WaitForExit(options.timeout)) {

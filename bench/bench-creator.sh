@@ -1,0 +1,39 @@
+#!/usr/bin/env bash
+# What the creator's wizard costs on a large medium under Wine, in frames of
+# 60 Hz: opening a medium of 20 categories of 40 items, stepping from page 1
+# to page 2, and selecting another category of 40 items, each until painted.
+# Needs BUILD_DIR with the Windows build and Wine ready (WINEPREFIX, DISPLAY),
+# as ./build.sh bench provides.
+set -euo pipefail
+: "${BUILD_DIR:?BUILD_DIR must name the build folder}"
+: "${WINEPREFIX:?WINEPREFIX must be set (run through ./build.sh bench)}"
+: "${DISPLAY:?DISPLAY must be set (run through ./build.sh bench)}"
+exe=$BUILD_DIR/win/tests/win/creator/creator_bench.exe
+if [ ! -f "$exe" ]; then
+  echo "bench-creator: $exe is missing; build the Windows tree first" >&2
+  exit 1
+fi
+medium=$BUILD_DIR/bench-creator-medium
+out=$BUILD_DIR/bench-creator.txt
+# shellcheck source=big-medium.sh
+source "$(dirname "$0")/big-medium.sh"
+rm -rf "$medium"
+mkdir -p "$medium"
+write_big_document "$medium/AutoRun.xml"
+# shellcheck source=pin-cpu.sh
+source "$(dirname "$0")/pin-cpu.sh"
+trap 'rm -rf "$medium"; [ -z "$pin_server" ] || taskset -p "$pin_old_mask" "$pin_server" >/dev/null 2>&1 || true' EXIT
+# Output through a file: Wine's helpers would hold a pipe open.
+(cd "$(dirname "$exe")" &&
+  timeout 600 "${pin[@]}" wine "$exe" "$(winepath -w "$medium")" >"$out" 2>&1 </dev/null) ||
+  { cat "$out"; echo "bench-creator: $exe failed or took over 600 s" >&2; exit 1; }
+grep -v 'Read access denied' "$out"
+
+# shellcheck source=summary.sh
+source "$(dirname "$0")/summary.sh"
+frames() { sed -n "s/^creator: $1 .*, \([0-9.]*\) frames of 60 Hz.*/\1/p" "$out"; }
+[ -n "$(frames 'stepping from page 1 to page 2')" ] && [ -n "$(frames 'selecting a category')" ] ||
+  { echo "bench-creator: the benchmark printed no times" >&2; exit 1; }
+summarise "creator on 20 x 40: opening, frames of 60 Hz" "$(frames 'opening it, until painted')"
+summarise "creator on 20 x 40: to page 2, frames of 60 Hz" "$(frames 'stepping from page 1 to page 2')"
+summarise "creator on 20 x 40: a category, frames of 60 Hz" "$(frames 'selecting a category')"
