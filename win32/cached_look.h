@@ -10,8 +10,10 @@
 
 namespace win {
 
-// From now on `window` paints once per size, theme and colour scheme. False
-// when the window cannot be subclassed; it then paints as before.
+// From now on `window` paints once per size, theme and colour scheme, and only
+// the part of it that lies inside its parent's client area (a background
+// laid past its parent's edges hides its own edges that way). False when the
+// window cannot be subclassed; it then paints as before.
 bool KeepLookAsPicture(HWND window);
 
 }  // namespace win
