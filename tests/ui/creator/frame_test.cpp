@@ -169,6 +169,10 @@ TEST(CreatorFrame, PagesForwardAndBackWithHeadersAndButtons) {
   Creator creator(folder.path());
   ASSERT_TRUE(creator.Start());
   EXPECT_EQ(ui::ClientRect(creator.wizard()), (RECT{0, 0, 495, 360}));
+  // Above the buttons: the creator's description and the version of the tree.
+  const auto separator = ui::FindControl(creator.wizard(), L"FablinoEtchedSeparator");
+  ASSERT_TRUE(separator);
+  EXPECT_EQ(separator->text, L"Fablino, creador de menús de AutoRun " TREE_VERSION);
 
   ExpectPage(creator, 0, "page 0");
   ExpectButton(creator, kBtnOptions, {{8, 328, 31, 351}, true, true}, "BtnOptions");
