@@ -47,8 +47,9 @@ void Dialog::End(INT_PTR code) {
 
 HWND Dialog::AddControl(const wchar_t* class_name, const wchar_t* text, DWORD style, DWORD ex_style,
                         const RECT& place, int id) {
-  HWND control = CreateControl(class_name, text, style, ex_style, place.left, place.top,
-                               place.right - place.left, place.bottom - place.top, hwnd_, id);
+  HWND control =
+      CreateControl(class_name, text, style | WS_VISIBLE, ex_style, place.left, place.top,
+                    place.right - place.left, place.bottom - place.top, hwnd_, id);
   if (control) SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(Font()), FALSE);
   return control;
 }

@@ -60,7 +60,7 @@ class Dialog {
 
   void End(INT_PTR code);
 
-  // A child control with the dialog's font; `place` in client pixels.
+  // A child control with the dialog's font, shown; `place` in client pixels.
   HWND AddControl(const wchar_t* class_name, const wchar_t* text, DWORD style, DWORD ex_style,
                   const RECT& place, int id);
   HWND Item(int id) const { return GetDlgItem(hwnd_, id); }

@@ -271,8 +271,8 @@ TEST(MenuBuilder, BoxesMadeWhileTheUserScrollsLineUpWithTheRest) {
 }
 
 TEST(MenuBuilder, ATabChangeWhileBoxesAreMadeLeavesOnlyTheNewCategory) {
-  Launcher l(Doc(kConfig, "<Tabs><Category>" + Items(2, "b") + "</Category><Category>" +
-                              Items(40) + "</Category></Tabs>"));
+  Launcher l(Doc(kConfig, "<Tabs><Category>" + Items(2, "b") + "</Category><Category>" + Items(40) +
+                              "</Category></Tabs>"));
   const int two_boxes = CountDescendants(l.parts().ISPanel().hwnd());
   l.SelectTabOnly(0, 1);
   ASSERT_TRUE(l.parts().BuildingItems());
@@ -380,6 +380,21 @@ TEST(MenuBuilder, ReportsEachFailingStepOnce) {
     EXPECT_EQ(l.window().tab_strip().TabCount(), c.tabs);
     EXPECT_TRUE(l.boxes().empty());
   }
+}
+
+TEST(MenuBuilder, AnItemBoxColourNamingNoSystemColourReachesTheBoxesWithoutAMessage) {
+  Launcher l(
+      Doc("<Window Name=\"x\" BackColor=\"FF\" /><ItemBox UpperColor=\"80000099\" "
+          "BottomColor=\"FFFFFF\" TextColor=\"0\" BorderColor=\"0\" />"
+          "<Text ForeColor=\"FF00\">t</Text>",
+          "<Tabs><Category>" + Items(1) + "</Category></Tabs>"));
+  ASSERT_TRUE(l.created);
+  EXPECT_TRUE(l.messages.empty());
+  // The steps after it still ran.
+  EXPECT_EQ(l.window().TextColour(), RGB(0, 0xFF, 0));
+  ASSERT_EQ(l.boxes().size(), 1u);
+  EXPECT_EQ(l.boxes()[0]->Properties().HeaderLightColor, 0x80000099u);
+  EXPECT_EQ(l.boxes()[0]->Properties().HeaderDarkColor, 0xFFFFFFu);
 }
 
 TEST(MenuBuilder, ASecondTabsReplacesTheFirst) {
