@@ -49,8 +49,8 @@ description=$(sed -n 's/^ *VALUE "FileDescription", "\(.*\)"$/\1/p' "$ROOT/resou
 [ -n "$description" ] || { echo "no FileDescription in resources/creator.rc" >&2; exit 1; }
 # The date as Windows's general date form writes it in Spain.
 date=$(date -u -d "@$SOURCE_DATE_EPOCH" '+%d/%m/%Y %-H:%M:%S')
-"$NATIVE/dist/example-inf" "$description" "$VERSION" "$date" "$LABEL" AutoRun.exe AutoRun.exe,0 |
-  iconv -f UTF-8 -t WINDOWS-1252 >"$KIT/ejemplo/AutoRun.inf"
+"$NATIVE/dist/example-inf" "$description" "$VERSION" "$date" "$LABEL" AutoRun.exe AutoRun.exe,0 \
+  >"$KIT/ejemplo/AutoRun.inf"
 if ! "$NATIVE/tools/autorun-check" "$KIT/ejemplo" >"$OUT/ejemplo-check.txt"; then
   cat "$OUT/ejemplo-check.txt" >&2
   echo "autorun-check finds problems in the example medium" >&2
