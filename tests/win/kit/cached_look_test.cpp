@@ -5,39 +5,13 @@
 
 #include <vector>
 
+#include "looks.h"
+
 namespace {
 
-void Pump() {
-  MSG msg;
-  while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&msg);
-}
-
-// What the control paints by itself, at its present size.
-std::vector<COLORREF> OwnLook(HWND control, const std::vector<POINT>& at) {
-  RECT client;
-  GetClientRect(control, &client);
-  HDC screen = GetDC(control);
-  HDC memory = CreateCompatibleDC(screen);
-  HBITMAP picture = CreateCompatibleBitmap(screen, client.right, client.bottom);
-  HGDIOBJ old = SelectObject(memory, picture);
-  SendMessageW(control, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(memory),
-               PRF_CLIENT | PRF_ERASEBKGND);
-  std::vector<COLORREF> colours;
-  for (POINT p : at) colours.push_back(GetPixel(memory, p.x, p.y));
-  SelectObject(memory, old);
-  DeleteObject(picture);
-  DeleteDC(memory);
-  ReleaseDC(control, screen);
-  return colours;
-}
-
-std::vector<COLORREF> OnScreen(HWND control, const std::vector<POINT>& at) {
-  HDC dc = GetDC(control);
-  std::vector<COLORREF> colours;
-  for (POINT p : at) colours.push_back(GetPixel(dc, p.x, p.y));
-  ReleaseDC(control, dc);
-  return colours;
-}
+using kit_test::OnScreen;
+using kit_test::OwnLook;
+using kit_test::Pump;
 
 TEST(CachedLook, ShowsTheControlsOwnLookAndFollowsItsSize) {
   INITCOMMONCONTROLSEX icc = {sizeof(icc), ICC_TAB_CLASSES};

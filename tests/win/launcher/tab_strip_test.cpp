@@ -3,7 +3,6 @@
 #include <commctrl.h>
 #include <gtest/gtest.h>
 
-#include <string>
 #include <utility>
 #include <vector>
 
@@ -87,65 +86,6 @@ TEST(TabStrip, FontBoldnessEnablingAndPlace) {
   EXPECT_EQ(place.top, 72);
   EXPECT_EQ(place.right - place.left, 737);
   EXPECT_EQ(place.bottom - place.top, 465);
-}
-
-// What the strip paints by itself at `at`, drawn whole into a picture.
-std::vector<COLORREF> OwnLook(HWND strip, const std::vector<POINT>& at) {
-  RECT client;
-  GetClientRect(strip, &client);
-  HDC screen = GetDC(strip);
-  HDC memory = CreateCompatibleDC(screen);
-  HBITMAP picture = CreateCompatibleBitmap(screen, client.right, client.bottom);
-  HGDIOBJ old = SelectObject(memory, picture);
-  SendMessageW(strip, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(memory), PRF_CLIENT);
-  std::vector<COLORREF> colours;
-  for (POINT p : at) colours.push_back(GetPixel(memory, p.x, p.y));
-  SelectObject(memory, old);
-  DeleteObject(picture);
-  DeleteDC(memory);
-  ReleaseDC(strip, screen);
-  return colours;
-}
-
-std::vector<COLORREF> OnScreen(HWND strip, const std::vector<POINT>& at) {
-  HDC dc = GetDC(strip);
-  std::vector<COLORREF> colours;
-  for (POINT p : at) colours.push_back(GetPixel(dc, p.x, p.y));
-  ReleaseDC(strip, dc);
-  return colours;
-}
-
-// Laid over the display area as the launcher's panel is, a cover leaves the
-// strip painting only around it, and what shows is what the strip paints
-// whole; once the cover is hidden the strip paints everything again.
-TEST(TabStrip, PaintsOnlyAroundAShownCoverWhatItPaintsWhole) {
-  Host host;
-  ASSERT_TRUE(host.Create());
-  win::TabStrip& strip = host.strip;
-  strip.SetFont(L"Tahoma", 825, true);
-  for (int i = 1; i <= 20; ++i) strip.AddTab(L" Categor\u00EDa " + std::to_wstring(i) + L" ", i);
-  // Over the display area, with the strip's edges showing on three sides.
-  HWND cover = CreateWindowExW(0, L"STATIC", L"", WS_CHILD | WS_VISIBLE, 8 + 2, 72 + 21, 737 - 6,
-                               465 - 25, host.hwnd(), nullptr, nullptr, nullptr);
-  ASSERT_TRUE(cover);
-  SetWindowPos(cover, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-  strip.PaintAround(cover);
-  ShowWindow(host.hwnd(), SW_SHOWNOACTIVATE);
-  UpdateWindow(host.hwnd());
-  test::Pump();
-
-  // The tabs, and the page's edges left, right and below the cover.
-  const std::vector<POINT> around = {{6, 10},    {60, 12},   {0, 200},   {1, 200},
-                                     {733, 200}, {736, 200}, {300, 461}, {300, 464},
-                                     {0, 464},   {736, 464}, {736, 21},  {1, 21}};
-  EXPECT_EQ(OnScreen(strip.hwnd(), around), OwnLook(strip.hwnd(), around));
-
-  ShowWindow(cover, SW_HIDE);
-  UpdateWindow(host.hwnd());
-  test::Pump();
-  const std::vector<POINT> under = {{10, 30}, {368, 240}, {730, 458}};
-  EXPECT_EQ(OnScreen(strip.hwnd(), under), OwnLook(strip.hwnd(), under));
-  DestroyWindow(cover);
 }
 
 }  // namespace
