@@ -14,29 +14,16 @@
 
 #include "driver/files.h"
 #include "launcher/win/menu_builder.h"
+#include "tests/win/bench_clock.h"
 
 namespace {
 
 using launcher::XMLFunctions;
 
 constexpr int kRounds = 9;
-constexpr double kFrameMs = 1000.0 / 60.0;
-
-double NowMs() {
-  static const double ticks_per_ms = [] {
-    LARGE_INTEGER f;
-    QueryPerformanceFrequency(&f);
-    return static_cast<double>(f.QuadPart) / 1000.0;
-  }();
-  LARGE_INTEGER count;
-  QueryPerformanceCounter(&count);
-  return static_cast<double>(count.QuadPart) / ticks_per_ms;
-}
-
-double Median(std::vector<double> values) {
-  std::sort(values.begin(), values.end());
-  return values[values.size() / 2];
-}
+using bench::kFrameMs;
+using bench::Median;
+using bench::NowMs;
 
 void Pump() {
   MSG msg;
