@@ -34,6 +34,6 @@ source "$(dirname "$0")/summary.sh"
 frames() { sed -n "s/^creator: $1 .*, \([0-9.]*\) frames of 60 Hz.*/\1/p" "$out"; }
 [ -n "$(frames 'stepping from page 1 to page 2')" ] && [ -n "$(frames 'selecting a category')" ] ||
   { echo "bench-creator: the benchmark printed no times" >&2; exit 1; }
-summarise "creator on 20 x 40: opening, frames of 60 Hz" "$(frames 'opening it, until painted')"
+summarise "creator on 20 x 40: opening, frames of 60 Hz" "$(frames 'opening it, until shown')"
 summarise "creator on 20 x 40: to page 2, frames of 60 Hz" "$(frames 'stepping from page 1 to page 2')"
 summarise "creator on 20 x 40: a category, frames of 60 Hz" "$(frames 'selecting a category')"

@@ -142,10 +142,14 @@ int InitMain() {
   Init wizard;
   if (!wizard.Create()) return 1;
   SetFormIcon(wizard.hwnd(), L"0");
+  // An opened medium fills the pages before the wizard is first painted, so
+  // that it shows at once what it opened; what the author is told comes after.
+  const std::vector<OpeningNotice> notices =
+      medium ? OpenMedium(wizard, *medium) : std::vector<OpeningNotice>();
   wizard.Show();
 
   if (medium) {
-    OpenMedium(wizard, *medium);
+    TellNotices(wizard.hwnd(), notices);
     return RunMessageLoop(wizard.hwnd());
   }
   if (!missing.empty()) TellOpeningPathMissing(wizard.hwnd(), missing);

@@ -42,15 +42,15 @@ void Tell(HWND owner, const std::wstring& text, UINT icon) {
 }
 
 // The file's bytes; nullopt when it is not there, or when it cannot be read,
-// which the author is told.
-std::optional<std::string> ReadMediumFile(HWND owner, const std::wstring& path) {
+// which the author is to be told.
+std::optional<std::string> ReadMediumFile(const std::wstring& path,
+                                          std::vector<OpeningNotice>* notices) {
   DWORD error = 0;
   auto bytes = win::ReadWholeFile(path, kLargestFile, &error);
   if (!bytes && error != ERROR_FILE_NOT_FOUND && error != ERROR_PATH_NOT_FOUND) {
-    Tell(owner,
-         texts::kOpenUnreadableStart + path + texts::kOpenUnreadableEnd +
-             win::ErrorDescription(error),
-         MB_ICONEXCLAMATION);
+    notices->push_back({texts::kOpenUnreadableStart + path + texts::kOpenUnreadableEnd +
+                            win::ErrorDescription(error),
+                        MB_ICONEXCLAMATION});
   }
   return bytes;
 }
@@ -85,26 +85,32 @@ void TellOpeningPathMissing(HWND owner, const std::wstring& path) {
   Tell(owner, texts::kOpenMissingStart + path + texts::kOpenMissingEnd, MB_ICONEXCLAMATION);
 }
 
-void OpenMedium(Init& wizard, const std::wstring& folder) {
-  if (const auto bytes = ReadMediumFile(wizard.hwnd(), InFolder(folder, L"AutoRun.xml"))) {
+std::vector<OpeningNotice> OpenMedium(Init& wizard, const std::wstring& folder) {
+  std::vector<OpeningNotice> notices;
+  if (const auto bytes = ReadMediumFile(InFolder(folder, L"AutoRun.xml"), &notices)) {
     OpenedMenu opened = OpenMenu(*bytes, win::ToWide);
     wizard.Open(opened.config, std::move(opened.store));
     if (!opened.broken_message.empty()) {
-      Tell(wizard.hwnd(), opened.broken_message, MB_ICONEXCLAMATION);
+      notices.push_back({opened.broken_message, MB_ICONEXCLAMATION});
     }
     if (!opened.repeated_message.empty()) {
-      Tell(wizard.hwnd(), opened.repeated_message, MB_ICONINFORMATION);
+      notices.push_back({opened.repeated_message, MB_ICONINFORMATION});
     }
   }
-  if (const auto bytes = ReadMediumFile(wizard.hwnd(), InFolder(folder, L"AutoRun.inf"))) {
+  if (const auto bytes = ReadMediumFile(InFolder(folder, L"AutoRun.inf"), &notices)) {
     const AutorunInfoReading reading = ReadAutorunInfo(*bytes);
     const OpenedAutorunInfo opened = OpenAutorunInfo(
         reading, [&](std::string_view text) { return win::ToWide(text, reading.encoding); });
     if (!opened.replaced_message.empty()) {
-      Tell(wizard.hwnd(), opened.replaced_message, MB_ICONINFORMATION);
+      notices.push_back({opened.replaced_message, MB_ICONINFORMATION});
     }
     wizard.OpenAutorunInfo(opened);
   }
+  return notices;
+}
+
+void TellNotices(HWND owner, const std::vector<OpeningNotice>& notices) {
+  for (const OpeningNotice& notice : notices) Tell(owner, notice.text, notice.icon);
 }
 
 }  // namespace creator

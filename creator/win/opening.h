@@ -8,6 +8,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace creator {
 
@@ -22,10 +23,20 @@ std::optional<std::wstring> OpeningFolder(std::wstring* missing);
 // Tells the author that the path given on the command line does not exist.
 void TellOpeningPathMissing(HWND owner, const std::wstring& path);
 
+// What opening a medium has to tell the author: a message box's text and icon.
+struct OpeningNotice {
+  std::wstring text;
+  UINT icon;
+};
+
 // Reads the folder's "AutoRun.xml" and "AutoRun.inf", when there, into the
-// wizard, and tells the author where the document breaks, which item titles
-// repeat and which lines of "AutoRun.inf" repeat a key the autorun page
-// shows. Nothing is written.
-void OpenMedium(Init& wizard, const std::wstring& folder);
+// wizard, before it is first shown so that it shows them at once. Returns, in
+// order, what the author is then to be told: a file that cannot be read,
+// where the document breaks, which item titles repeat and which lines of
+// "AutoRun.inf" repeat a key the autorun page shows. Nothing is written.
+std::vector<OpeningNotice> OpenMedium(Init& wizard, const std::wstring& folder);
+
+// The notices, one message box after the other.
+void TellNotices(HWND owner, const std::vector<OpeningNotice>& notices);
 
 }  // namespace creator

@@ -1,7 +1,7 @@
 // What the creator's wizard costs on a large medium, in this process: opening
-// it (its document read and the pages filled), stepping from page 1 to page 2
-// with the lists of every category and the first one's items, and selecting
-// another category, each until painted. Run on a medium of 20 categories of
+// it (its document read, the pages filled, the wizard shown), stepping from
+// page 1 to page 2 with the lists of every category and the first one's
+// items, and selecting another category, each until painted. Run on a medium of 20 categories of
 // 40 items (bench/bench-creator.sh makes it); prints medians in milliseconds
 // and in 60 Hz frames; asserts nothing.
 #include <windows.h>
@@ -99,10 +99,11 @@ int wmain(int argc, wchar_t** argv) {
     creator::RootDirectory() = medium;
     creator::Init wizard;
     if (!wizard.Create()) return 1;
-    wizard.Show();
     Settle();
+    // As the creator opens it: the pages filled, then the wizard shown.
     double start = NowMs();
-    creator::OpenMedium(wizard, medium);
+    if (!creator::OpenMedium(wizard, medium).empty()) return 1;
+    wizard.Show();
     Settle();
     open.push_back(NowMs() - start);
 
@@ -128,7 +129,7 @@ int wmain(int argc, wchar_t** argv) {
   if (select.empty()) return 1;
   std::printf("creator: a medium of %d categories, %d items in the last one selected\n", categories,
               items);
-  Print("opening it, until painted", open);
+  Print("opening it, until shown", open);
   Print("stepping from page 1 to page 2", page2);
   Print("selecting a category", select);
   return 0;
