@@ -1,29 +1,13 @@
 #include "creator/win/appearance_controls.h"
 
 #include "creator/win/colour_dialog.h"
-#include "win32/dialog.h"
 #include "win32/handles.h"
-#include "win32/screen_units.h"
 #include "win32/system_colour.h"
 #include "win32/window.h"
 
 namespace creator {
 
 namespace {
-
-SIZE TextSize(HWND window, HFONT font, const std::wstring& text) {
-  SIZE size = {0, 0};
-  win::WindowDc dc(window);
-  if (!dc.get()) return size;
-  win::Selection selected(dc.get(), font);
-  GetTextExtentPoint32W(dc.get(), text.c_str(), static_cast<int>(text.size()), &size);
-  if (size.cy == 0) {
-    TEXTMETRICW metrics = {};
-    GetTextMetricsW(dc.get(), &metrics);
-    size.cy = metrics.tmHeight;
-  }
-  return size;
-}
 
 // Wine lets the owner come above the windows it owns (the preview) when a
 // modal dialog of the owner closes; Windows keeps them above it. They go back
@@ -41,11 +25,9 @@ void RaiseOwnedWindows(HWND owner) {
 
 }  // namespace
 
-POINT Placer::At(int left, int top) const {
-  return {origin_.x + win::TwipsToPixels(left), origin_.y + win::TwipsToPixels(top)};
+Placer Placer::Inside(int left, int top) const {
+  return Placer(parent_, *layout_, {origin_.x + left, origin_.y + top});
 }
-
-Placer Placer::Inside(int left, int top) const { return Placer(parent_, font_, At(left, top)); }
 
 Placer Placer::Frame(const wchar_t* caption, int left, int top, int width, int height) const {
   // The frame paints only its line and caption. Transparent, it is left out
@@ -55,31 +37,22 @@ Placer Placer::Frame(const wchar_t* caption, int left, int top, int width, int h
 }
 
 HWND Placer::Control(const wchar_t* class_name, const wchar_t* text, DWORD style, DWORD ex_style,
-                     int left, int top, int width, int height, int id) const {
-  const POINT at = At(left, top);
+                     int left, int top, int width, int height, int id,
+                     win::DesignLayout::Fit fit) const {
   HWND control =
-      win::CreateControl(class_name, text, style | WS_VISIBLE, ex_style, at.x, at.y,
-                         win::TwipsToPixels(width), win::TwipsToPixels(height), parent_, id);
-  if (control) SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font_), FALSE);
+      win::CreateControl(class_name, text, style | WS_VISIBLE, ex_style, 0, 0, 0, 0, parent_, id);
+  layout_->Add(control, win::DesignLayout::Twips(origin_.x + left, origin_.y + top, width, height),
+               std::move(fit));
   return control;
 }
 
 HWND Placer::AutoLabel(const wchar_t* text, int left, int top, bool right_aligned) const {
-  HWND label = Control(L"STATIC", text, (right_aligned ? SS_RIGHT : SS_LEFT) | SS_NOPREFIX, 0, left,
-                       top, 0, 0);
-  if (label) FitLabel(label);
-  return label;
+  return Control(L"STATIC", text, (right_aligned ? SS_RIGHT : SS_LEFT) | SS_NOPREFIX, 0, left, top,
+                 0, 0, 0, &win::FitToTextAt);
 }
 
 HWND Placer::Label(const wchar_t* text, int left, int top, int width, int height) const {
   return Control(L"STATIC", text, SS_LEFT | SS_NOPREFIX, 0, left, top, width, height);
-}
-
-void FitLabel(HWND label) {
-  const auto font = reinterpret_cast<HFONT>(SendMessageW(label, WM_GETFONT, 0, 0));
-  const SIZE size = TextSize(label, font, win::GetText(label));
-  SetWindowPos(label, nullptr, 0, 0, size.cx, size.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-  InvalidateRect(label, nullptr, TRUE);
 }
 
 bool ColourPicker::Create(const Placer& in, const Design& design, int picker_id) {
@@ -99,7 +72,7 @@ void ColourPicker::SetColour(document::Colour colour) {
   colour_ = colour;
   InvalidateRect(picker_, nullptr, TRUE);
   win::SetText(sample_, SampleText(row_, colour_));
-  FitLabel(sample_);
+  win::FitToText(sample_);
 }
 
 bool ColourPicker::Choose(HWND owner) {

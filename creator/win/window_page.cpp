@@ -4,16 +4,13 @@
 
 #include "creator/opened_menu.h"
 #include "creator/texts.h"
-#include "win32/dialog.h"
-#include "win32/point_font.h"
 #include "win32/tool_tips.h"
 #include "win32/window.h"
 
 namespace creator {
 
 bool WindowPage::OnCreate() {
-  font_ = win::PointFont(L"Tahoma", 825, false);
-  const Placer page(hwnd(), font_.get());
+  const Placer page(hwnd(), layout());
 
   // `Frame2`: everything of the page sits in it.
   const Placer frame = page.Frame(texts::kWindowFrame, 120, 240, 6975, 2895);

@@ -122,7 +122,7 @@ TEST_F(ImageButtonTest, EveryStateShowsItsIconAndOnlyDisabledTheGreyOne) {
 
   win::ImageButton picture;
   HWND button = MakeButton();
-  ASSERT_TRUE(picture.Implement(button, L"ADD_A", L"ADD_D", win::ImageButton::Align::kLeft));
+  ASSERT_TRUE(picture.Implement(button, L"ADD_A", L"ADD_D", win::ImageButton::Align::kLeft, 96));
   HIMAGELIST list = ListOf(button);
   ASSERT_TRUE(list);
   // By state as version 6 buttons count them from 1: normal, hot, pressed,
@@ -139,8 +139,10 @@ TEST_F(ImageButtonTest, ButtonsWithTheSameIconsKeepTheirPicturesWhenOneGoes) {
   HWND second_button = MakeButton();
   auto first = std::make_unique<win::ImageButton>();
   win::ImageButton second;
-  ASSERT_TRUE(first->Implement(first_button, L"ADD_A", L"ADD_D", win::ImageButton::Align::kLeft));
-  ASSERT_TRUE(second.Implement(second_button, L"ADD_A", L"ADD_D", win::ImageButton::Align::kLeft));
+  ASSERT_TRUE(
+      first->Implement(first_button, L"ADD_A", L"ADD_D", win::ImageButton::Align::kLeft, 96));
+  ASSERT_TRUE(
+      second.Implement(second_button, L"ADD_A", L"ADD_D", win::ImageButton::Align::kLeft, 96));
   const auto normal = IconPixels(L"ADD_A");
 
   first.reset();
@@ -153,7 +155,8 @@ TEST_F(ImageButtonTest, ButtonsWithTheSameIconsKeepTheirPicturesWhenOneGoes) {
   // A pair missing from the resources leaves the button with its caption.
   win::ImageButton missing;
   HWND third_button = MakeButton();
-  EXPECT_FALSE(missing.Implement(third_button, L"ADD_A", L"NONE", win::ImageButton::Align::kLeft));
+  EXPECT_FALSE(
+      missing.Implement(third_button, L"ADD_A", L"NONE", win::ImageButton::Align::kLeft, 96));
   EXPECT_FALSE(ListOf(third_button));
 }
 

@@ -40,7 +40,7 @@ constexpr COLORREF kBody = RGB(0x40, 0x20, 0x60);  // 0x602040 as a box colour
 class ImageTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    box_ = XPC::Create(host_, {10, 10, 331, 139});
+    box_ = XPC::Create(host_, {10, 10, 331, 139}, 96);
     ASSERT_TRUE(box_);
     box_->Show();
     box_->SetHeaderDarkColor(0x602040);
@@ -88,7 +88,7 @@ TEST_F(ImageTest, EachFormatShowsScaledCentredAndWithItsTransparency) {
 }
 
 TEST_F(ImageTest, ABoxPrintedBeforeItWasEverPaintedShowsItsImage) {
-  auto box = XPC::Create(host_, {10, 150, 331, 279});  // hidden: nothing paints it
+  auto box = XPC::Create(host_, {10, 150, 331, 279}, 96);  // hidden: nothing paints it
   ASSERT_TRUE(box);
   box->SetHeaderDarkColor(0x602040);
   box->LoadPicture(Fixture(L"half.png"));
@@ -132,7 +132,7 @@ TEST_F(ImageTest, AnUpperCaseExtensionTakesTheIconPath) {
 }
 
 TEST_F(ImageTest, TheCreatorDrawsTheTargetsIconInItsOwnSize) {
-  auto box = itembox::XPContainer::Create(host_, {10, 10, 331, 139});
+  auto box = itembox::XPContainer::Create(host_, {10, 10, 331, 139}, 96);
   ASSERT_TRUE(box);
   box->Show();
   box->SetEXE1(Recorder());
@@ -194,7 +194,7 @@ TEST_F(ImageTest, AFileRewrittenInPlaceShowsItsNewPicture) {
   box_->LoadPicture(path);
   EXPECT_TRUE(Near(Image(8, 24), kRed)) << "same time, other size";
   // A second box with the same file shows it too.
-  auto other = XPC::Create(host_, {10, 150, 331, 279});
+  auto other = XPC::Create(host_, {10, 150, 331, 279}, 96);
   ASSERT_TRUE(other);
   other->Show();
   other->LoadPicture(path);

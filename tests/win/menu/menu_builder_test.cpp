@@ -9,7 +9,7 @@
 #include "driver/files.h"
 #include "launcher/box_fill.h"
 #include "launcher/texts.h"
-#include "launcher/win/twips.h"
+#include "win32/screen_units.h"
 #include "win32/text.h"
 
 namespace launcher {
@@ -207,7 +207,7 @@ TEST(MenuBuilder, SwitchingTabsRebuildsExactlyTheBoxesOfTheNewCategory) {
 // Where box number i (from 1) of a category belongs in the panel, unscrolled.
 POINT DesignPlace(int number) {
   const TwipsPoint at = ItemBoxPlace(number, 4815, 1935);
-  return {TwipsToPixels(at.left), TwipsToPixels(at.top)};
+  return {win::TwipsToPixels(at.left, 96), win::TwipsToPixels(at.top, 96)};
 }
 
 HWND VerticalBar(HWND panel) {
@@ -271,8 +271,8 @@ TEST(MenuBuilder, BoxesMadeWhileTheUserScrollsLineUpWithTheRest) {
 }
 
 TEST(MenuBuilder, ATabChangeWhileBoxesAreMadeLeavesOnlyTheNewCategory) {
-  Launcher l(Doc(kConfig, "<Tabs><Category>" + Items(2, "b") + "</Category><Category>" +
-                              Items(40) + "</Category></Tabs>"));
+  Launcher l(Doc(kConfig, "<Tabs><Category>" + Items(2, "b") + "</Category><Category>" + Items(40) +
+                              "</Category></Tabs>"));
   const int two_boxes = CountDescendants(l.parts().ISPanel().hwnd());
   l.SelectTabOnly(0, 1);
   ASSERT_TRUE(l.parts().BuildingItems());

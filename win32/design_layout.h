@@ -1,0 +1,71 @@
+// DesignLayout: a window's controls with the places the design gives them, in
+// twips or in pixels at 96 dpi, so that the window can put them where they go
+// at any dpi: once when it is made, and again whenever its dpi changes.
+//
+//   layout_.Add(label, DesignLayout::Twips(240, 713, 700, 255), FitToTextAt);
+//   layout_.Apply(dpi, font);  // places, font, then each control's fitting
+#pragma once
+
+#include <windows.h>
+
+#include <functional>
+#include <vector>
+
+namespace win {
+
+class DesignLayout {
+ public:
+  enum Unit { kTwips, kPixels };
+  struct Place {
+    Unit unit = kTwips;
+    int left = 0;
+    int top = 0;
+    int width = 0;
+    int height = 0;
+  };
+  static constexpr Place Twips(int left, int top, int width, int height) {
+    return {kTwips, left, top, width, height};
+  }
+  // Pixels at 96 dpi.
+  static constexpr Place Pixels(int left, int top, int width, int height) {
+    return {kPixels, left, top, width, height};
+  }
+  // `place` at `dpi`, in device pixels.
+  static RECT ToPixels(const Place& place, int dpi);
+  // What follows a control's placing and font at a dpi: a label sized to its
+  // text, say.
+  using Fit = std::function<void(HWND control, int dpi)>;
+
+  // `control` (a child of the window) at `place`, relative to the window's
+  // client area.
+  void Add(HWND control, const Place& place, Fit fit = nullptr);
+
+  // Every control at its place at `dpi`, with `font`, then fitted.
+  void Apply(int dpi, HFONT font) const;
+
+  // Where `control` goes at `dpi`, before any fitting; empty when it is not
+  // in the layout.
+  RECT PlaceOf(HWND control, int dpi) const;
+
+ private:
+  struct Entry {
+    HWND control;
+    Place place;
+    Fit fit;
+  };
+  std::vector<Entry> entries_;
+};
+
+// A label as large as its text in its font, its left and top edges kept.
+void FitToText(HWND label);
+// The same as a layout's fitting.
+inline void FitToTextAt(HWND label, int) { FitToText(label); }
+
+// A field's label that ends just before its field, as designs place them,
+// whatever the font makes of its width: it keeps its top and height, its right
+// edge goes to `right` (client pixels) and it reaches left as far as its text
+// needs, no further left than `min_left`. Without room for all of it, its end
+// is cut off rather than wrapped onto a second line that does not show.
+void FitFieldLabel(HWND label, int right, int min_left = 0);
+
+}  // namespace win
