@@ -106,32 +106,27 @@ std::wstring AutorunInfoText(const AutorunInfo& info, const InfHeader& header, b
   return text;
 }
 
-std::optional<std::wstring> UnwritableField(const AutorunInfo& info,
-                                            const std::function<bool(const std::wstring&)>& fits) {
-  const struct {
-    const std::wstring& text;
-    const wchar_t* name;
-  } fields[] = {{info.label, texts::kInfFieldLabel},
-                {info.program, texts::kInfFieldRun},
-                {info.icon, texts::kInfFieldIcon}};
-  for (const auto& field : fields) {
-    if (!fits(document::TrimBlanks(field.text))) {
-      return texts::kInfUnwritableField + std::wstring(field.name) +
-             texts::kInfUnwritableFieldClose + texts::kInfUnwritableEnd;
+InfBytes AutorunInfoBytes(const std::wstring& text,
+                          const std::function<bool(const std::wstring&, std::string*)>& to_ansi) {
+  InfBytes file;
+  if (to_ansi(text, &file.bytes)) return file;
+  file.utf16 = true;
+  file.bytes = "\xFF\xFE";
+  auto unit = [&file](char32_t u) {
+    file.bytes += static_cast<char>(u & 0xFF);
+    file.bytes += static_cast<char>((u >> 8) & 0xFF);
+  };
+  for (const wchar_t c : text) {
+    const auto code = static_cast<char32_t>(c);
+    // Wide text is UTF-32 where wchar_t is four bytes wide.
+    if (code >= 0x10000) {
+      unit(0xD800 + ((code - 0x10000) >> 10));
+      unit(0xDC00 + ((code - 0x10000) & 0x3FF));
+    } else {
+      unit(code);
     }
   }
-  int k = 0;
-  for (const InfEntry& entry : info.entries) {
-    ++k;
-    const wchar_t* column = !fits(entry.menu_text) ? texts::kColumnMenuText
-                            : !fits(entry.path)    ? texts::kColumnRun
-                                                   : nullptr;
-    if (column) {
-      return texts::kInfUnwritableEntry + document::DecimalText(k) + texts::kInfUnwritableColumn +
-             column + texts::kInfUnwritableColumnClose + texts::kInfUnwritableEnd;
-    }
-  }
-  return std::nullopt;
+  return file;
 }
 
 IconFieldReading ReadIconField(const std::wstring& root, const std::wstring& typed) {

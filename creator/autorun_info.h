@@ -1,7 +1,7 @@
 // "AutoRun.inf", the file Windows reads when the medium is inserted: which
 // lines the creator writes for the author's label, program, icon and
 // context-menu entries, and the small decisions of the page that collects
-// them. All text is UTF-16; the Windows side turns it into the ANSI code page.
+// them. All text is UTF-16 until the file's bytes are made.
 #pragma once
 
 #include <functional>
@@ -54,11 +54,16 @@ std::vector<std::wstring> AutorunInfoLines(const AutorunInfo& info, const InfHea
 // The lines, each ended by CR LF.
 std::wstring AutorunInfoText(const AutorunInfo& info, const InfHeader& header, bool icon_found);
 
-// The first text of the author's that the file cannot hold (`fits` says
-// whether one can be written), as a message naming its field or entry;
-// nothing when all of them can.
-std::optional<std::wstring> UnwritableField(const AutorunInfo& info,
-                                            const std::function<bool(const std::wstring&)>& fits);
+// The file's bytes from its text: in the system's ANSI code page when every
+// character fits it (`to_ansi` converts and says whether all did), as the
+// file has always been written; otherwise UTF-16 (little-endian) after its
+// byte-order mark, which Windows reads as well.
+struct InfBytes {
+  std::string bytes;
+  bool utf16 = false;
+};
+InfBytes AutorunInfoBytes(const std::wstring& text,
+                          const std::function<bool(const std::wstring&, std::string*)>& to_ansi);
 
 // What the page's icon field says: the file under the root, and the icon
 // number when the text after the first comma is a whole number (without

@@ -5,6 +5,7 @@
 
 #include "creator/texts.h"
 #include "document/menu_writer.h"
+#include "document/utf8.h"
 
 namespace creator {
 
@@ -85,15 +86,16 @@ std::wstring Message(const MenuRefusal& r, const CategoryStore& store) {
   return m;
 }
 
-// Converts field after field, remembering the first one the code page cannot
-// hold and which character of it.
+// Converts field after field into one encoding, remembering the first one it
+// cannot hold and which character of it.
 class Converter {
  public:
-  explicit Converter(const ToAnsi& to_ansi) : to_ansi_(to_ansi) {}
+  Converter(const ToAnsi& to_ansi, document::TextEncoding encoding)
+      : to_ansi_(to_ansi), encoding_(encoding) {}
 
   std::string operator()(const std::wstring& text, long slot, long item, MenuField field) {
     std::string out;
-    if (refusal || to_ansi_(text, &out)) return out;
+    if (refusal || Convert(text, &out)) return out;
     MenuRefusal r;
     r.slot = slot;
     r.item = item;
@@ -105,8 +107,14 @@ class Converter {
   }
 
   std::optional<MenuRefusal> refusal;
+  document::TextEncoding Encoding() const { return encoding_; }
 
  private:
+  bool Convert(const std::wstring& text, std::string* out) const {
+    return encoding_ == document::TextEncoding::kUtf8 ? document::WideToUtf8(text, out)
+                                                      : to_ansi_(text, out);
+  }
+
   std::wstring FirstUnwritable(const std::wstring& text) const {
     std::string ignored;
     for (std::size_t i = 0; i < text.size(); ++i) {
@@ -114,40 +122,43 @@ class Converter {
       const bool pair = text[i] >= 0xD800 && text[i] <= 0xDBFF && i + 1 < text.size() &&
                         text[i + 1] >= 0xDC00 && text[i + 1] <= 0xDFFF;
       const std::wstring one = text.substr(i, pair ? 2 : 1);
-      if (!to_ansi_(one, &ignored)) return one;
+      if (!Convert(one, &ignored)) return one;
       if (pair) ++i;
     }
     return {};
   }
 
   const ToAnsi& to_ansi_;
+  document::TextEncoding encoding_;
 };
 
-}  // namespace
-
-MenuDocument BuildMenuDocument(const tDocConfig& config, const CategoryStore& store,
-                               const ToAnsi& to_ansi) {
-  Converter ansi(to_ansi);
-  document::tDocConfig c;
-  c.WindowName = ansi(config.WindowName, -1, 0, MenuField::kWindowName);
-  c.WindowBackColor = ansi(config.WindowBackColor, -1, 0, MenuField::kWindowBackColor);
-  c.TextForeColor = ansi(config.TextForeColor, -1, 0, MenuField::kTextForeColor);
-  c.WindowText = ansi(config.WindowText, -1, 0, MenuField::kWindowText);
-  c.UpperColor = ansi(config.UpperColor, -1, 0, MenuField::kUpperColor);
-  c.BottomColor = ansi(config.BottomColor, -1, 0, MenuField::kBottomColor);
-  c.BoxTextColor = ansi(config.BoxTextColor, -1, 0, MenuField::kBoxTextColor);
-  c.BorderColor = ansi(config.BorderColor, -1, 0, MenuField::kBorderColor);
-  c.TabStripBold = ansi(config.TabStripBold, -1, 0, MenuField::kTabStripBold);
-
+// The model's texts as the document writer takes them, in one encoding.
+struct DocumentValues {
+  document::tDocConfig config;
   std::vector<document::MenuCategory> categories;
+};
+
+DocumentValues Convert(const tDocConfig& config, const CategoryStore& store, Converter& convert) {
+  DocumentValues values;
+  document::tDocConfig& c = values.config;
+  c.WindowName = convert(config.WindowName, -1, 0, MenuField::kWindowName);
+  c.WindowBackColor = convert(config.WindowBackColor, -1, 0, MenuField::kWindowBackColor);
+  c.TextForeColor = convert(config.TextForeColor, -1, 0, MenuField::kTextForeColor);
+  c.WindowText = convert(config.WindowText, -1, 0, MenuField::kWindowText);
+  c.UpperColor = convert(config.UpperColor, -1, 0, MenuField::kUpperColor);
+  c.BottomColor = convert(config.BottomColor, -1, 0, MenuField::kBottomColor);
+  c.BoxTextColor = convert(config.BoxTextColor, -1, 0, MenuField::kBoxTextColor);
+  c.BorderColor = convert(config.BorderColor, -1, 0, MenuField::kBorderColor);
+  c.TabStripBold = convert(config.TabStripBold, -1, 0, MenuField::kTabStripBold);
+
   for (long slot = 0; slot < store.SlotCount(); ++slot) {
     const clsCategories& category = store.Peek(slot);
-    document::MenuCategory& out = categories.emplace_back();
-    out.Caption = ansi(category.Caption, slot, 0, MenuField::kCaption);
+    document::MenuCategory& out = values.categories.emplace_back();
+    out.Caption = convert(category.Caption, slot, 0, MenuField::kCaption);
     for (long position = 1; position <= category.Count(); ++position) {
       const clsItems& item = *category.Item(position);
       auto field = [&](const std::wstring& text, MenuField f) {
-        return ansi(text, slot, position, f);
+        return convert(text, slot, position, f);
       };
       document::MenuItem& i = out.Items.emplace_back();
       i.Title = field(item.Title, MenuField::kTitle);
@@ -163,12 +174,33 @@ MenuDocument BuildMenuDocument(const tDocConfig& config, const CategoryStore& st
       i.Description = field(item.Description, MenuField::kDescription);
     }
   }
+  return values;
+}
+
+}  // namespace
+
+MenuDocument BuildMenuDocument(const tDocConfig& config, const CategoryStore& store,
+                               const ToAnsi& to_ansi) {
+  // The code page first, so that what fits it is written as it always was.
+  Converter ansi(to_ansi, document::TextEncoding::kAnsi);
+  Converter utf8(to_ansi, document::TextEncoding::kUtf8);
+  Converter* chosen = &ansi;
+  DocumentValues values = Convert(config, store, ansi);
+  if (ansi.refusal) {
+    chosen = &utf8;
+    values = Convert(config, store, utf8);
+  }
+  Converter& convert = *chosen;
 
   MenuDocument result;
-  if (!ansi.refusal) {
-    document::MenuDocumentBytes written = document::WriteMenuDocumentBytes(c, categories);
+  if (!convert.refusal) {
+    document::MenuDocumentBytes written =
+        document::WriteMenuDocumentBytes(values.config, values.categories);
     if (!written.refusal) {
-      result.bytes = std::move(written.bytes);
+      result.encoding = convert.Encoding();
+      result.bytes = result.encoding == document::TextEncoding::kUtf8
+                         ? std::string(document::kUtf8ByteOrderMark) + written.bytes
+                         : std::move(written.bytes);
       return result;
     }
     const document::WriterRefusal& w = *written.refusal;
@@ -178,10 +210,10 @@ MenuDocument BuildMenuDocument(const tDocConfig& config, const CategoryStore& st
     r.field = FieldOfWriterName(w.field).value_or(MenuField::kWindowName);
     r.reason = w.character == '<' ? MenuRefusal::Reason::kLessThan : MenuRefusal::Reason::kQuote;
     r.character = std::wstring(1, static_cast<wchar_t>(w.character));
-    ansi.refusal = std::move(r);
+    convert.refusal = std::move(r);
   }
-  ansi.refusal->message = Message(*ansi.refusal, store);
-  result.refusal = std::move(ansi.refusal);
+  convert.refusal->message = Message(*convert.refusal, store);
+  result.refusal = std::move(convert.refusal);
   return result;
 }
 

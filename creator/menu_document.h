@@ -1,7 +1,9 @@
 // The menu document "AutoRun.xml" made from the creator's model: the category
 // store and the configuration record become the exact bytes the launcher
 // reads, or a refusal that tells the author which value cannot be written and
-// why.
+// why. The bytes are in the system's ANSI code page when every text fits it,
+// as they always were; otherwise in UTF-8 after its byte-order mark, which
+// the launcher and the creator's opening read as such.
 #pragma once
 
 #include <functional>
@@ -10,6 +12,7 @@
 
 #include "creator/doc_config.h"
 #include "creator/model.h"
+#include "document/text_encoding.h"
 
 namespace creator {
 
@@ -40,7 +43,7 @@ struct MenuRefusal {
   enum class Reason {
     kQuote,     // a double quote would end an attribute's value early
     kLessThan,  // a "<" would end an element's text early
-    kCodePage,  // the system's code page has no place for the character
+    kCodePage,  // no encoding of the file has a place for the character
   };
   long slot = -1;  // the category's slot; -1 for the window's settings
   long item = 0;   // from 1; 0 for the category's own caption
@@ -52,6 +55,7 @@ struct MenuRefusal {
 
 struct MenuDocument {
   std::string bytes;  // empty when refused
+  document::TextEncoding encoding = document::TextEncoding::kAnsi;
   std::optional<MenuRefusal> refusal;
 };
 

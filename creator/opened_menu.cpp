@@ -8,86 +8,99 @@ namespace creator {
 
 namespace {
 
-// The line and column of the file at `offset`, as an editor shows them: every
+// The line and column of the text at `offset`, as an editor shows them: every
 // line break counts (CR LF, LF or CR), also those inside texts, which the
-// parser's own count passes over.
+// parser's own count passes over, and a character of UTF-8 is one column
+// however many bytes it takes.
 struct FilePlace {
   std::int64_t line = 1;
   std::int64_t column = 1;
 };
 
-FilePlace PlaceOf(std::string_view bytes, std::size_t offset) {
+FilePlace PlaceOf(std::string_view text, std::size_t offset, document::TextEncoding encoding) {
   FilePlace place;
-  std::size_t line_start = 0;
-  const std::size_t end = offset < bytes.size() ? offset : bytes.size();
+  const std::size_t end = offset < text.size() ? offset : text.size();
   for (std::size_t i = 0; i < end; ++i) {
-    if (bytes[i] == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n') ++i;
-    if (bytes[i] == '\r' || bytes[i] == '\n') {
+    if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
+    if (text[i] == '\r' || text[i] == '\n') {
       ++place.line;
-      line_start = i + 1;
+      place.column = 1;
+    } else if (encoding == document::TextEncoding::kAnsi ||
+               (static_cast<unsigned char>(text[i]) & 0xC0) != 0x80) {
+      ++place.column;
     }
   }
-  place.column =
-      static_cast<std::int64_t>(offset - (line_start < offset ? line_start : offset)) + 1;
   return place;
 }
 
-std::wstring ProblemLine(const document::OpeningProblem& p, std::string_view bytes,
-                         const FromAnsi& from_ansi) {
+// How the opened document's texts become UTF-16.
+using FromDocument = std::function<std::wstring(std::string_view bytes)>;
+
+std::wstring ProblemLine(const document::OpeningProblem& p, std::string_view text,
+                         document::TextEncoding encoding, const ToWide& to_wide) {
   using Kind = document::OpeningProblem::Kind;
+  auto from_document = [&](std::string_view bytes) { return to_wide(bytes, encoding); };
   switch (p.kind) {
     case Kind::kSyntax: {
-      const FilePlace place = PlaceOf(bytes, p.offset);
+      const FilePlace place = PlaceOf(text, p.offset, encoding);
       // The parser's description ends with its own count of the place.
       const std::string what = p.description.substr(0, p.description.find('\r'));
       return texts::kOpenSyntaxLine + document::DecimalText(place.line) + texts::kOpenSyntaxColumn +
              document::DecimalText(place.column) + texts::kOpenSyntaxError +
-             document::DecimalText(p.number) + L": " + from_ansi(what) + L").";
+             document::DecimalText(p.number) + L": " +
+             to_wide(what, document::TextEncoding::kAnsi) + L").";
     }
     case Kind::kNoConfig:
       return texts::kOpenNoConfig;
     case Kind::kNoTabs:
       return texts::kOpenNoTabs;
     case Kind::kBadColour:
-      return texts::kOpenBadColourStart + from_ansi(p.attribute) + L"=\"" + from_ansi(p.text) +
-             L"\"" + texts::kOpenBadColourOf + from_ansi(p.element) + texts::kOpenBadColourEnd;
+      return texts::kOpenBadColourStart + from_document(p.attribute) + L"=\"" +
+             from_document(p.text) + L"\"" + texts::kOpenBadColourOf + from_document(p.element) +
+             texts::kOpenBadColourEnd;
     case Kind::kBadBold:
-      return texts::kOpenBadBoldStart + from_ansi(p.text) + texts::kOpenBadBoldEnd;
+      return texts::kOpenBadBoldStart + from_document(p.text) + texts::kOpenBadBoldEnd;
   }
   return {};
 }
 
-tDocConfig Widen(const document::tDocConfig& c, const FromAnsi& from_ansi) {
-  return {from_ansi(c.WindowName),   from_ansi(c.WindowBackColor), from_ansi(c.TextForeColor),
-          from_ansi(c.WindowText),   from_ansi(c.UpperColor),      from_ansi(c.BottomColor),
-          from_ansi(c.BoxTextColor), from_ansi(c.BorderColor),     from_ansi(c.TabStripBold)};
+tDocConfig Widen(const document::tDocConfig& c, const FromDocument& from_document) {
+  return {from_document(c.WindowName),    from_document(c.WindowBackColor),
+          from_document(c.TextForeColor), from_document(c.WindowText),
+          from_document(c.UpperColor),    from_document(c.BottomColor),
+          from_document(c.BoxTextColor),  from_document(c.BorderColor),
+          from_document(c.TabStripBold)};
 }
 
-clsItems Widen(const document::MenuItem& i, const FromAnsi& from_ansi) {
+clsItems Widen(const document::MenuItem& i, const FromDocument& from_document) {
   clsItems item;
-  item.Title = from_ansi(i.Title);
-  item.Imagen = from_ansi(i.Imagen);
-  item.Description = from_ansi(i.Description);
-  item.Installer = from_ansi(i.Installer);
-  item.Param1 = from_ansi(i.Param1);
-  item.InstallerBtnCaption = from_ansi(i.InstallerBtnCaption);
+  item.Title = from_document(i.Title);
+  item.Imagen = from_document(i.Imagen);
+  item.Description = from_document(i.Description);
+  item.Installer = from_document(i.Installer);
+  item.Param1 = from_document(i.Param1);
+  item.InstallerBtnCaption = from_document(i.InstallerBtnCaption);
   item.InstallerBtnMinimize = i.InstallerBtnMinimize;
-  item.KeyGen = from_ansi(i.KeyGen);
-  item.Param2 = from_ansi(i.Param2);
-  item.KeyGenBtnCaption = from_ansi(i.KeyGenBtnCaption);
+  item.KeyGen = from_document(i.KeyGen);
+  item.Param2 = from_document(i.Param2);
+  item.KeyGenBtnCaption = from_document(i.KeyGenBtnCaption);
   item.KeyGenBtnMinimize = i.KeyGenBtnMinimize;
   return item;
 }
 
 }  // namespace
 
-OpenedMenu OpenMenu(std::string_view document_bytes, const FromAnsi& from_ansi) {
+OpenedMenu OpenMenu(std::string_view document_bytes, const ToWide& to_wide) {
   const document::MenuOpening opening = document::OpenMenuDocument(document_bytes);
+  const FromDocument from_document = [&](std::string_view bytes) {
+    return to_wide(bytes, opening.encoding);
+  };
+  const std::string_view text = document_bytes.substr(opening.text_start);
   OpenedMenu opened;
-  opened.config = Widen(opening.config, from_ansi);
+  opened.config = Widen(opening.config, from_document);
 
   for (const document::MenuCategory& category : opening.categories) {
-    const std::wstring caption = from_ansi(category.Caption);
+    const std::wstring caption = from_document(category.Caption);
     if (opened.store.lLastCategory < 0) {
       opened.store.AddFirstCategory(caption);
     } else {
@@ -95,18 +108,18 @@ OpenedMenu OpenMenu(std::string_view document_bytes, const FromAnsi& from_ansi) 
     }
     clsCategories& added = opened.store.At(opened.store.lLastCategory);
     for (const document::MenuItem& item : category.Items)
-      added.AddOpenedItem(Widen(item, from_ansi));
+      added.AddOpenedItem(Widen(item, from_document));
   }
 
   std::wstring lines;
   if (opening.config_problem)
-    lines += ProblemLine(*opening.config_problem, document_bytes, from_ansi);
+    lines += ProblemLine(*opening.config_problem, text, opening.encoding, to_wide);
   // A document the parser refuses fails both steps in the same place: say it once.
   if (opening.categories_problem &&
       !(opening.config_problem &&
         opening.config_problem->kind == document::OpeningProblem::Kind::kSyntax)) {
     if (!lines.empty()) lines += L"\r\n";
-    lines += ProblemLine(*opening.categories_problem, document_bytes, from_ansi);
+    lines += ProblemLine(*opening.categories_problem, text, opening.encoding, to_wide);
   }
   if (!lines.empty())
     opened.broken_message = texts::kOpenBrokenStart + lines + texts::kOpenBrokenEnd;
@@ -114,8 +127,8 @@ OpenedMenu OpenMenu(std::string_view document_bytes, const FromAnsi& from_ansi) 
   if (!opening.repeated_titles.empty()) {
     std::wstring list;
     for (const document::RepeatedTitle& r : opening.repeated_titles) {
-      list += L"- \"" + from_ansi(r.title) + texts::kOpenRepeatedIn +
-              from_ansi(opening.categories[static_cast<std::size_t>(r.category - 1)].Caption) +
+      list += L"- \"" + from_document(r.title) + texts::kOpenRepeatedIn +
+              from_document(opening.categories[static_cast<std::size_t>(r.category - 1)].Caption) +
               L"\"\r\n";
     }
     list.resize(list.size() - 2);  // the last line break

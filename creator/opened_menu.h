@@ -1,6 +1,6 @@
 // A medium opened for editing: its menu document read as the launcher reads it
 // (document/menu_opening.h) and turned into the creator's model, its text
-// converted from the system's code page, with the messages that tell the
+// converted from the encoding it was read in, with the messages that tell the
 // author where the document breaks, which titles repeat, and which lines of
 // "AutoRun.inf" no page can show.
 #pragma once
@@ -13,11 +13,14 @@
 #include "creator/doc_config.h"
 #include "creator/model.h"
 #include "document/colour.h"
+#include "document/text_encoding.h"
 
 namespace creator {
 
 // The system's ANSI code page to UTF-16.
 using FromAnsi = std::function<std::wstring(std::string_view ansi)>;
+// Bytes in the ANSI code page or UTF-8 to UTF-16.
+using ToWide = std::function<std::wstring(std::string_view bytes, document::TextEncoding encoding)>;
 
 struct OpenedMenu {
   // Colours as colour texts, as the appearance pages form them.
@@ -29,7 +32,7 @@ struct OpenedMenu {
   std::wstring repeated_message;
 };
 
-OpenedMenu OpenMenu(std::string_view document_bytes, const FromAnsi& from_ansi);
+OpenedMenu OpenMenu(std::string_view document_bytes, const ToWide& to_wide);
 
 // The colour a colour text of OpenedMenu::config stands for.
 document::Colour ColourOfText(const std::wstring& text);

@@ -150,6 +150,11 @@ inline constexpr wchar_t kMenuSavedCaption[] = L"Archivo de configuración guard
 // kMenuSavedStart, root directory, "\AutoRun.xml", closing double quote.
 inline constexpr wchar_t kMenuSavedStart[] =
     L"Se ha creado satisfactoriamente el Archivo de configuración XML en:\r\n\"";
+// Added after the closing double quote when a text did not fit the system's
+// code page and the document was written in UTF-8.
+inline constexpr wchar_t kMenuSavedUtf8[] =
+    L"\r\n\r\nAlgunos caracteres no caben en la página de códigos del sistema: el archivo se "
+    L"ha guardado en UTF-8.";
 // Caption of a writer's error box: this and the error number.
 inline constexpr wchar_t kErrorCaption[] = L"Error: ";
 
@@ -217,6 +222,11 @@ inline constexpr wchar_t kInfSavedCaption[] = L"Archivo de AutoRun.inf guardado"
 // kInfSavedStart, root directory, "\AutoRun.inf", closing double quote.
 inline constexpr wchar_t kInfSavedStart[] =
     L"Se ha creado satisfactoriamente el Archivo de Reproducción Automática en:\r\n\"";
+// Added after the closing double quote when a text did not fit the system's
+// code page and the file was written in UTF-16.
+inline constexpr wchar_t kInfSavedUtf16[] =
+    L"\r\n\r\nAlgunos caracteres no caben en la página de códigos del sistema: el archivo se "
+    L"ha guardado en UTF-16 (Unicode).";
 
 // The context-menu entry dialog.
 inline constexpr wchar_t kAddEntryCaption[] = L"Agregar nuevo elemento al Menú Contextual";
@@ -230,24 +240,6 @@ inline constexpr wchar_t kEntryTextLabel[] = L"Texto de Menú:";
 inline constexpr wchar_t kEntryPathLabel[] = L"Archivo o Carpeta:";
 inline constexpr wchar_t kFindFilesTip[] = L"Buscar Archivos";
 inline constexpr wchar_t kKindLabel[] = L"Tipo:";
-
-// A text that "AutoRun.inf" cannot hold (a character the system's code page
-// lacks); nothing is written. The message: kInfUnwritableField, the field's
-// name, kInfUnwritableFieldClose; or kInfUnwritableEntry, the entry's number,
-// kInfUnwritableColumn, the column's header, kInfUnwritableColumnClose; then
-// kInfUnwritableEnd.
-inline constexpr wchar_t kInfUnwritableCaption[] = L"Archivo de AutoRun.inf no guardado";
-inline constexpr wchar_t kInfUnwritableField[] = L"El campo \"";
-inline constexpr wchar_t kInfUnwritableFieldClose[] = L"\"";
-inline constexpr wchar_t kInfUnwritableEntry[] = L"El elemento ";
-inline constexpr wchar_t kInfUnwritableColumn[] = L" del Menú Contextual (columna \"";
-inline constexpr wchar_t kInfUnwritableColumnClose[] = L"\")";
-inline constexpr wchar_t kInfUnwritableEnd[] =
-    L" contiene caracteres que no se pueden escribir en el archivo AutoRun.inf.\r\n"
-    L"Cámbielos y vuelva a intentarlo.";
-inline constexpr wchar_t kInfFieldLabel[] = L"Etiqueta";
-inline constexpr wchar_t kInfFieldRun[] = L"Ejecutar";
-inline constexpr wchar_t kInfFieldIcon[] = L"Icono";
 
 // Opening a medium for editing (Fablino.exe PATH), each box titled kAppTitle.
 inline constexpr wchar_t kOpenMissingStart[] = L"No se encuentra la carpeta o el archivo \"";

@@ -5,7 +5,9 @@
 #include <set>
 
 #include "document/colour.h"
+#include "document/letter_case.h"
 #include "document/menu_rules.h"
+#include "document/utf8.h"
 #include "document/xml_parser.h"
 
 namespace document {
@@ -78,11 +80,19 @@ class ItemFields final : public ItemVisitor {
   MenuItem* item_;
 };
 
-// Letter case folded as the creator's item keys fold it, for the letters the
-// Western ANSI code page of the documents holds: ASCII, Latin-1, and the
-// pairs it keeps elsewhere (Š š, Œ œ, Ž ž, Ÿ ÿ).
-std::string Lower(std::string_view text) {
-  std::string lower(text);
+// Letter case folded as the creator's item keys fold it. The Western ANSI
+// code page of the documents holds ASCII, Latin-1, and a few pairs elsewhere
+// (Š š, Œ œ, Ž ž, Ÿ ÿ); UTF-8 is folded by its characters.
+std::string Lower(std::string_view text, TextEncoding encoding) {
+  std::string lower;
+  if (encoding == TextEncoding::kUtf8) {
+    for (std::size_t i = 0; i < text.size();) {
+      const char32_t c = NextUtf8(text, &i);
+      AppendUtf8(c == kNotUtf8 ? 0xFFFD : FoldLetterCase(c), &lower);
+    }
+    return lower;
+  }
+  lower = text;
   for (char& c : lower) {
     const auto u = static_cast<unsigned char>(c);
     if ((u >= 'A' && u <= 'Z') || (u >= 0xC0 && u <= 0xDE && u != 0xD7)) {
@@ -108,7 +118,8 @@ void ReadCategories(const clsXMLNode& root, MenuOpening* out) {
       ItemFields fields(&category.Items.back());
       VisitItem(node.enumChild(i), fields);
       const std::string& title = category.Items.back().Title;
-      if (!titles.insert(Lower(title)).second) out->repeated_titles.push_back({c, i, title});
+      if (!titles.insert(Lower(title, out->encoding)).second)
+        out->repeated_titles.push_back({c, i, title});
     }
     out->categories.push_back(std::move(category));
   }
@@ -131,9 +142,12 @@ tDocConfig LauncherDefaultConfig() {
 MenuOpening OpenMenuDocument(std::string_view bytes) {
   MenuOpening opening;
   opening.config = LauncherDefaultConfig();
+  const DocumentText document = ReadDocumentText(bytes);
+  opening.encoding = document.encoding;
+  opening.text_start = bytes.size() - document.text.size();
   clsXMLParser parser;
   try {
-    parser.ParseBytes(bytes);
+    parser.ParseBytes(document.text);
   } catch (const ParseError& e) {
     // Every step of the launcher parses anew and fails alike: it shows nothing.
     OpeningProblem p;

@@ -10,6 +10,7 @@
 // again loses nothing.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -18,6 +19,7 @@
 
 #include "document/menu_reading.h"
 #include "document/menu_writer.h"
+#include "document/text_encoding.h"
 
 namespace document {
 
@@ -30,6 +32,11 @@ struct RepeatedTitle {
 };
 
 struct MenuOpening {
+  // Every text below is bytes in this encoding.
+  TextEncoding encoding = TextEncoding::kAnsi;
+  // Where the text the parser read starts in the file: after a byte-order
+  // mark. The offsets of OpeningProblem count from there.
+  std::size_t text_start = 0;
   tDocConfig config;
   std::vector<MenuCategory> categories;
   // The configuration and the categories are read as two steps, like the

@@ -51,9 +51,9 @@ StepError ToStepError(const std::exception_ptr& failure) {
   }
 }
 
-clsXMLNode ParseRoot(std::string_view bytes) {
+clsXMLNode ParseRoot(const DocumentText& document) {
   clsXMLParser parser;
-  parser.ParseBytes(bytes);
+  parser.ParseBytes(document.text);
   return parser.ParentNode();
 }
 
@@ -144,9 +144,11 @@ class BoxAssignments final : public ItemVisitor {
 
 ConfigReading ReadConfig(std::string_view document_bytes) {
   ConfigReading reading;
+  const DocumentText document = ReadDocumentText(document_bytes);
+  reading.encoding = document.encoding;
   try {
     ConfigAssignments assignments(&reading.assignments);
-    VisitConfig(ParseRoot(document_bytes), assignments);
+    VisitConfig(ParseRoot(document), assignments);
   } catch (...) {
     reading.error = ToStepError(std::current_exception());
   }
@@ -155,8 +157,10 @@ ConfigReading ReadConfig(std::string_view document_bytes) {
 
 CategoriesReading ReadCategories(std::string_view document_bytes) {
   CategoriesReading reading;
+  const DocumentText document = ReadDocumentText(document_bytes);
+  reading.encoding = document.encoding;
   try {
-    const TabsElement tabs = FindTabs(ParseRoot(document_bytes));
+    const TabsElement tabs = FindTabs(ParseRoot(document));
     reading.tabs_index = tabs.index;
     for (std::int32_t i = 1; i <= tabs.node.ChildrenCount(); ++i) {
       std::string caption = CategoryCaption(tabs.node.enumChild(i));
@@ -170,8 +174,10 @@ CategoriesReading ReadCategories(std::string_view document_bytes) {
 
 ItemsReading ReadItems(std::string_view document_bytes, std::int32_t tabs_index, std::int32_t tab) {
   ItemsReading reading;
+  const DocumentText document = ReadDocumentText(document_bytes);
+  reading.encoding = document.encoding;
   try {
-    clsXMLNode root = ParseRoot(document_bytes);
+    clsXMLNode root = ParseRoot(document);
     if (tabs_index < 1 || tabs_index > root.ChildrenCount()) {
       throw Stop{tabs_index == 0 ? "no categories were loaded"
                                  : "the categories element is no longer where it was"};

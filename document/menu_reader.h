@@ -3,7 +3,9 @@
 // parses the whole document anew and returns the assignments it would make, in
 // order, and the error it stopped at; the launcher's window side carries them
 // out, autorun-check reports them. The walk itself is menu_reading.h's, which
-// the creator's opening of a document shares.
+// the creator's opening of a document shares. Each step takes the file's bytes
+// as they are and reads them as text_encoding.h decides; the texts it hands
+// out are bytes in the encoding it names.
 #pragma once
 
 #include <cstdint>
@@ -13,12 +15,15 @@
 #include <vector>
 
 #include "document/colour.h"
+#include "document/text_encoding.h"
 
 namespace document {
 
 // Why a reading step stopped. The launcher shows only its fixed message per
 // step; the detail is for authors (autorun-check).
 struct StepError {
+  // Text the document gives is quoted in the reading's encoding; a parser's
+  // error is told in its own words, in the ANSI code page.
   std::string detail;
   // Set when the parser rejected the document.
   std::optional<std::int32_t> parse_error_number;
@@ -47,6 +52,7 @@ struct ConfigAssignment {
 struct ConfigReading {
   std::vector<ConfigAssignment> assignments;  // what was applied before any error
   std::optional<StepError> error;
+  TextEncoding encoding = TextEncoding::kAnsi;  // of every text above
 };
 
 ConfigReading ReadConfig(std::string_view document_bytes);
@@ -60,6 +66,7 @@ struct CategoriesReading {
   // when none was found.
   std::int32_t tabs_index = 0;
   std::optional<StepError> error;
+  TextEncoding encoding = TextEncoding::kAnsi;  // of the captions
 };
 
 CategoriesReading ReadCategories(std::string_view document_bytes);
@@ -104,6 +111,7 @@ struct ItemFill {
 struct ItemsReading {
   std::vector<ItemFill> items;
   std::optional<StepError> error;
+  TextEncoding encoding = TextEncoding::kAnsi;  // of every text and target
 };
 
 // The items of tab number `tab` (from 0): category `tab` + 1 of the root's

@@ -30,7 +30,7 @@ struct OpeningProblem {
   Kind kind = Kind::kSyntax;
   std::int64_t line = 0;
   std::int64_t column = 0;
-  std::size_t offset = 0;  // the byte line and column point at
+  std::size_t offset = 0;  // the byte of the parsed text line and column point at
   std::int32_t number = 0;
   std::string description;  // the parser's, ANSI bytes
   std::string element;

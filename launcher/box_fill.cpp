@@ -11,7 +11,7 @@ std::wstring TargetPath(const document::TargetText& target, const FillContext& c
 FilledBox FillBox(itembox::ItemBoxProperties copy, const document::ItemFill& fill,
                   const FillContext& context) {
   using Property = document::BoxAssignment::Property;
-  FilledBox box{std::move(copy), std::nullopt};
+  FilledBox box{std::move(copy), {}};
   itembox::ItemBoxProperties& p = box.props;
   for (const document::BoxAssignment& a : fill.assignments) {
     switch (a.property) {
@@ -50,7 +50,7 @@ FilledBox FillBox(itembox::ItemBoxProperties copy, const document::ItemFill& fil
         break;
       case Property::kPicture: {
         std::wstring path = TargetPath(a.target, context);
-        if (context.exists(path)) box.picture = std::move(path);
+        if (context.exists(path)) box.pictures.push_back(std::move(path));
         break;
       }
     }

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "document/menu_reader.h"
 #include "itembox/properties.h"
@@ -15,16 +16,16 @@ namespace launcher {
 
 struct FilledBox {
   itembox::ItemBoxProperties props;
-  // Full path of the picture to load, when the item names one that exists (the
-  // last such, when it names several).
-  std::optional<std::wstring> picture;
+  // Full paths of the pictures to load, in document order: each the item
+  // names that exists. Each is loaded in turn, as the document gives them.
+  std::vector<std::wstring> pictures;
 };
 
 struct FillContext {
   // The launcher's folder as Windows gives it: no closing separator, except
   // for a drive root, which has one (the join then doubles it).
   std::wstring launcher_folder;
-  // Document text (bytes in the ANSI code page) to UTF-16.
+  // Document text (bytes in the encoding the document was read in) to UTF-16.
   std::function<std::wstring(std::string_view)> widen;
   // Whether a file exists.
   std::function<bool(const std::wstring&)> exists;

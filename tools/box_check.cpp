@@ -129,7 +129,8 @@ ButtonView Secondary(const itembox::ItemBoxProperties& p, const FileLookup& file
 }  // namespace
 
 BoxView InspectBox(const itembox::ItemBoxState& template_state, const document::ItemFill& fill,
-                   const FileLookup& files, int tab, int box, std::vector<Finding>* findings) {
+                   document::TextEncoding encoding, const FileLookup& files, int tab, int box,
+                   std::vector<Finding>* findings) {
   BoxFindings box_findings(tab, box, findings);
   // The launcher asks about each picture while it fills the box; its findings
   // are reported after the buttons'.
@@ -139,7 +140,7 @@ BoxView InspectBox(const itembox::ItemBoxState& template_state, const document::
 
   launcher::FillContext context;
   context.launcher_folder = L"";
-  context.widen = Cp1252ToWide;
+  context.widen = [encoding](std::string_view text) { return DocumentToWide(text, encoding); };
   context.exists = [&](const std::wstring& path) {
     last_image = WideToUtf8(path.substr(1));
     const TargetKind kind = CheckPath(last_image, files, Part::kImage, &image);
@@ -161,9 +162,11 @@ BoxView InspectBox(const itembox::ItemBoxState& template_state, const document::
   view.description = WideToUtf8(p.Info);
   view.primary = Primary(p, files, &box_findings);
   view.secondary = Secondary(p, files, &box_findings);
-  if (filled.picture) {
-    view.image.path = WideToUtf8(filled.picture->substr(1));
-    view.image.shown = itembox::ImagePartForPath(*filled.picture) == itembox::ImagePart::kAlphaImage
+  // What shows in the end is what the last picture loaded shows.
+  if (!filled.pictures.empty()) {
+    const std::wstring& last = filled.pictures.back();
+    view.image.path = WideToUtf8(last.substr(1));
+    view.image.shown = itembox::ImagePartForPath(last) == itembox::ImagePart::kAlphaImage
                            ? ImageShown::kImageView
                            : ImageShown::kFileIcon;
   } else {

@@ -11,8 +11,10 @@
 namespace check {
 
 // `template_state` is the launcher's template box with the document's colours;
-// `tab` and `box` (from 1) place the findings, which are appended to `findings`.
+// the item's texts are in `encoding`; `tab` and `box` (from 1) place the
+// findings, which are appended to `findings`.
 BoxView InspectBox(const itembox::ItemBoxState& template_state, const document::ItemFill& fill,
-                   const FileLookup& files, int tab, int box, std::vector<Finding>* findings);
+                   document::TextEncoding encoding, const FileLookup& files, int tab, int box,
+                   std::vector<Finding>* findings);
 
 }  // namespace check

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "tools/utf8.h"
+#include "document/utf8.h"
 
 namespace check {
 
@@ -26,7 +26,7 @@ char32_t CodePoint(char c) {
 std::string Cp1252ToUtf8(std::string_view bytes) {
   std::string out;
   out.reserve(bytes.size() + bytes.size() / 8);
-  for (char c : bytes) AppendUtf8(CodePoint(c), &out);
+  for (char c : bytes) document::AppendUtf8(CodePoint(c), &out);
   return out;
 }
 
@@ -36,6 +36,18 @@ std::wstring Cp1252ToWide(std::string_view bytes) {
   // Every code point of the code page lies in the Basic Multilingual Plane.
   for (char c : bytes) out += static_cast<wchar_t>(CodePoint(c));
   return out;
+}
+
+std::string DocumentToUtf8(std::string_view bytes, document::TextEncoding encoding) {
+  if (encoding == document::TextEncoding::kAnsi) return Cp1252ToUtf8(bytes);
+  std::string out;
+  document::WideToUtf8(document::Utf8ToWide(bytes), &out);
+  return out;
+}
+
+std::wstring DocumentToWide(std::string_view bytes, document::TextEncoding encoding) {
+  return encoding == document::TextEncoding::kAnsi ? Cp1252ToWide(bytes)
+                                                   : document::Utf8ToWide(bytes);
 }
 
 }  // namespace check

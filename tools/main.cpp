@@ -11,6 +11,7 @@
 #include <io.h>
 #endif
 
+#include "document/text_encoding.h"
 #include "document/xml_parser.h"
 #include "tools/medium_files.h"
 #include "tools/medium_location.h"
@@ -36,14 +37,15 @@ int CannotRun(const std::string& why) {
 int TreeMode(const check::Options& options) {
   const auto bytes = check::ReadFileBytes(check::PathFromUtf8(options.path));
   if (!bytes) return CannotRun("cannot read " + options.path);
+  const document::DocumentText document = document::ReadDocumentText(*bytes);
   document::clsXMLParser parser;
   try {
-    parser.ParseBytes(*bytes);
+    parser.ParseBytes(document.text);
   } catch (const document::ParseError& e) {
     Print(check::ParseErrorJson(e) + "\n");
     return kFindings;
   }
-  Print(check::TreeJson(parser) + "\n");
+  Print(check::TreeJson(parser, document.encoding) + "\n");
   return kClean;
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "document/menu_reader.h"
+#include "document/utf8.h"
 #include "document/xml_parser.h"
 #include "itembox/stored_state.h"
 #include "launcher/start_up_paths.h"
@@ -31,14 +32,59 @@ ColourView DocumentColour(Colour value, const char* what, std::vector<Finding>* 
   return view;
 }
 
-std::optional<ParseErrorView> ParseErrorOf(std::string_view bytes) {
+std::optional<ParseErrorView> ParseErrorOf(std::string_view text) {
   try {
     document::clsXMLParser parser;
-    parser.ParseBytes(bytes);
+    parser.ParseBytes(text);
   } catch (const document::ParseError& e) {
     return ParseErrorView{e.Number(), Cp1252ToUtf8(e.Description()), e.Line(), e.Column()};
   }
   return std::nullopt;
+}
+
+// The line of `text` that `offset` lies on, as an editor counts lines.
+std::size_t LineOf(std::string_view text, std::size_t offset) {
+  std::size_t line = 1;
+  for (std::size_t i = 0; i < offset && i < text.size(); ++i) {
+    if (text[i] == '\n' || (text[i] == '\r' && (i + 1 == text.size() || text[i + 1] != '\n'))) {
+      ++line;
+    }
+  }
+  return line;
+}
+
+// What an author should know about how the document's characters were taken.
+void EncodingFindings(const document::DocumentText& document, std::vector<Finding>* findings) {
+  auto add = [&](Severity severity, const char* kind, std::string message) {
+    findings->push_back(Finding{severity, kind, std::move(message), Part::kDocument, 0, 0});
+  };
+  const std::string_view text = document.text;
+  if (document.encoding == document::TextEncoding::kUtf8) {
+    if (document.sign != document::EncodingSign::kByteOrderMark) {
+      add(Severity::kNote, "utf-8-without-mark",
+          std::string("the document has no byte-order mark and is read as UTF-8 because ") +
+              (document.sign == document::EncodingSign::kDeclaration ? "its XML declaration says so"
+                                                                     : "its bytes are UTF-8") +
+              "; saving it as \"UTF-8 with BOM\" makes that certain");
+    }
+    if (const auto at = document::FindNonUtf8Byte(text)) {
+      add(Severity::kProblem, "not-utf-8",
+          "line " + std::to_string(LineOf(text, *at)) +
+              " holds a byte that is not UTF-8, which the launcher shows as \"\xEF\xBF\xBD\": "
+              "was part of the document saved in another encoding?");
+    }
+  } else if (const auto at = document::FindUtf8Sequence(text)) {
+    std::size_t end = *at;
+    document::NextUtf8(text, &end);
+    const std::string_view sequence = text.substr(*at, end - *at);
+    add(Severity::kNote, "utf-8-read-as-ansi",
+        "line " + std::to_string(LineOf(text, *at)) + " holds \"" + Cp1252ToUtf8(sequence) +
+            "\", which is how UTF-8's \"" + std::string(sequence) +
+            "\" looks read in the ANSI code page; the document is read in the ANSI code page "
+            "because line " +
+            std::to_string(LineOf(text, *document::FindNonUtf8Byte(text))) +
+            " is not UTF-8. If it was meant as UTF-8, save it again as \"UTF-8 with BOM\"");
+  }
 }
 
 std::string FirstLine(const std::string& text) {
@@ -46,12 +92,13 @@ std::string FirstLine(const std::string& text) {
 }
 
 // Why a step stopped, for the author.
-std::string Detail(const document::StepError& error, const std::optional<ParseErrorView>& parse) {
+std::string Detail(const document::StepError& error, const std::optional<ParseErrorView>& parse,
+                   document::TextEncoding encoding) {
   if (error.parse_error_number && parse) {
     return "the parser rejects the document (error " + std::to_string(parse->number) + " at line " +
            std::to_string(parse->line) + ", column " + std::to_string(parse->column) + ")";
   }
-  return Cp1252ToUtf8(error.detail);
+  return DocumentToUtf8(error.detail, encoding);
 }
 
 // The window after LoadConfig, and the template box that every item box copies.
@@ -61,6 +108,7 @@ struct ConfigOutcome {
 };
 
 ConfigOutcome ApplyConfig(const document::ConfigReading& reading, std::vector<Finding>* findings) {
+  auto text = [&](const std::string& bytes) { return DocumentToUtf8(bytes, reading.encoding); };
   using Target = document::ConfigAssignment::Target;
   WindowView w;
   w.background = DesignColour(document::kButtonFace);
@@ -75,13 +123,13 @@ ConfigOutcome ApplyConfig(const document::ConfigReading& reading, std::vector<Fi
         w.tabs_bold = a.flag;
         break;
       case Target::kWindowCaption:
-        caption = Cp1252ToUtf8(a.text);
+        caption = text(a.text);
         break;
       case Target::kWindowColour:
         w.background = DocumentColour(a.colour, "the window's BackColor", findings);
         break;
       case Target::kTextCaption:
-        w.text_line = Cp1252ToUtf8(a.text);
+        w.text_line = text(a.text);
         break;
       case Target::kTextColour:
         w.text_colour = DocumentColour(a.colour, "the text's ForeColor", findings);
@@ -132,7 +180,11 @@ std::size_t MediumReport::ProblemCount() const {
 MediumReport InspectDocument(std::string_view bytes, const FileLookup& files) {
   MediumReport report;
   report.document_found = true;
-  report.parse_error = ParseErrorOf(bytes);
+  const document::DocumentText document = document::ReadDocumentText(bytes);
+  report.encoding = document.encoding;
+  report.encoding_sign = document.sign;
+  EncodingFindings(document, &report.findings);
+  report.parse_error = ParseErrorOf(document.text);
   if (report.parse_error) {
     const ParseErrorView& e = *report.parse_error;
     report.findings.push_back(
@@ -149,14 +201,14 @@ MediumReport InspectDocument(std::string_view bytes, const FileLookup& files) {
   if (config.error) {
     report.messages.push_back({Step::kLoadConfig, 0, true,
                                WideToUtf8(launcher::texts::kConfigError),
-                               Detail(*config.error, report.parse_error)});
+                               Detail(*config.error, report.parse_error, report.encoding)});
   }
 
   const document::CategoriesReading categories = document::ReadCategories(bytes);
   if (categories.error) {
     report.messages.push_back({Step::kLoadCategories, 0, true,
                                WideToUtf8(launcher::texts::kCategoriesError),
-                               Detail(*categories.error, report.parse_error)});
+                               Detail(*categories.error, report.parse_error, report.encoding)});
   }
 
   // Tab 0 is read at start-up even when there are no tabs; the others only
@@ -168,16 +220,17 @@ MediumReport InspectDocument(std::string_view bytes, const FileLookup& files) {
     if (items.error) {
       LauncherMessage message{Step::kLoadItems, tab + 1, tab == 0,
                               WideToUtf8(launcher::texts::kItemsError),
-                              Detail(*items.error, report.parse_error)};
+                              Detail(*items.error, report.parse_error, report.encoding)};
       (tab == 0 ? report.messages : later).push_back(message);
     }
     if (tab >= tab_count) break;
     TabView view;
-    view.caption = Cp1252ToUtf8(categories.tab_captions[static_cast<std::size_t>(tab)]);
+    view.caption =
+        DocumentToUtf8(categories.tab_captions[static_cast<std::size_t>(tab)], categories.encoding);
     view.loaded = !items.error;
     for (std::size_t i = 0; i < items.items.size(); ++i) {
-      view.boxes.push_back(InspectBox(applied.template_state, items.items[i], files, tab + 1,
-                                      static_cast<int>(i) + 1, &report.findings));
+      view.boxes.push_back(InspectBox(applied.template_state, items.items[i], items.encoding, files,
+                                      tab + 1, static_cast<int>(i) + 1, &report.findings));
     }
     report.tabs.push_back(std::move(view));
   }

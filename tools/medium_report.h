@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "document/colour.h"
+#include "document/text_encoding.h"
 #include "tools/medium_files.h"
 
 namespace check {
@@ -26,7 +27,8 @@ enum class Part { kDocument, kPrimary, kSecondary, kImage, kWindow };
 
 struct Finding {
   Severity severity = Severity::kProblem;
-  // Stable names for scripts: "parse-error", "missing", "letter-case",
+  // Stable names for scripts: "utf-8-without-mark", "utf-8-read-as-ansi",
+  // "not-utf-8", "parse-error", "missing", "letter-case",
   // "absolute-path", "leaves-medium", "control-character", "address-joined",
   // "taken-as-address", "no-target", "not-an-image", "unknown-system-colour".
   std::string kind;
@@ -131,6 +133,9 @@ struct MediumReport {
   std::string launcher_name;  // "AutoRun.exe"
   std::string document_path;  // as found, or where the launcher looks for it
   bool document_found = false;
+  // How the document was read, and what told.
+  document::TextEncoding encoding = document::TextEncoding::kAnsi;
+  document::EncodingSign encoding_sign = document::EncodingSign::kNone;
   std::optional<ParseErrorView> parse_error;
   // nullopt when the launcher ends at start-up.
   std::optional<WindowView> window;

@@ -72,7 +72,11 @@ show and at which step, and what an author should fix before burning.
                  rejects it
 
 Paths are relative to the medium's folder and are looked up without regard to
-letter case, as Windows does. Document text (Windows-1252) is printed as UTF-8.
+letter case, as Windows does. The document is read as the launcher reads it:
+as UTF-8 when it starts with UTF-8's byte-order mark, when its XML declaration
+names UTF-8, or when its bytes are UTF-8 with at least one character beyond
+ASCII; otherwise in the ANSI code page, taken here as Windows-1252. Its text is
+printed as UTF-8.
 
 Exit status: 0 the launcher would show no message and nothing is missing;
 1 it would show a message, or there are problems; 2 the check cannot run (no
@@ -83,6 +87,9 @@ JSON (tabs and boxes count from 1; every text is UTF-8):
   "medium": "/media/disc",             the medium's folder
   "launcher": "AutoRun.exe",
   "document": "/media/disc/AutoRun.xml", "document_found": true,
+  "encoding": null when the document is missing, or
+              {"name": "ANSI" | "UTF-8",
+               "from": "byte-order mark" | "declaration" | "UTF-8 bytes" | null},
   "parse_error": null or {"number": 43, "description": "...", "line": 3, "column": 9},
   "window": null when the launcher ends at start-up, or {
     "title": "..." or null (the launcher then shows the drive's name),
@@ -112,7 +119,8 @@ BUTTON: {"shown": true, "caption": " Instalar ",
          "target": {"kind": "file" | "folder" | "address" | "missing" | "unchecked" | "none",
                     "text": "setup\\install.exe" (kind folder and "": the launcher's own folder)},
          "parameters": "", "minimise": false}
-KIND: parse-error, missing, letter-case (note), absolute-path, leaves-medium,
+KIND: utf-8-without-mark (note), utf-8-read-as-ansi (note), not-utf-8,
+      parse-error, missing, letter-case (note), absolute-path, leaves-medium,
       control-character, address-joined, taken-as-address, no-target,
       not-an-image, unknown-system-colour
 )";

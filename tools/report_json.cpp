@@ -135,6 +135,24 @@ const char* TargetKindName(TargetKind kind) {
   return "";
 }
 
+const char* EncodingName(document::TextEncoding encoding) {
+  return encoding == document::TextEncoding::kUtf8 ? "UTF-8" : "ANSI";
+}
+
+const char* EncodingSignName(document::EncodingSign sign) {
+  switch (sign) {
+    case document::EncodingSign::kByteOrderMark:
+      return "byte-order mark";
+    case document::EncodingSign::kDeclaration:
+      return "declaration";
+    case document::EncodingSign::kUtf8Bytes:
+      return "UTF-8 bytes";
+    case document::EncodingSign::kNone:
+      break;
+  }
+  return "";
+}
+
 std::string ReportJson(const MediumReport& report) {
   JsonWriter json;
   json.BeginObject();
@@ -142,6 +160,16 @@ std::string ReportJson(const MediumReport& report) {
   json.Key("launcher").String(report.launcher_name);
   json.Key("document").String(report.document_path);
   json.Key("document_found").Bool(report.document_found);
+  json.Key("encoding");
+  if (report.document_found) {
+    json.BeginObject().Key("name").String(EncodingName(report.encoding)).Key("from");
+    report.encoding_sign == document::EncodingSign::kNone
+        ? json.Null()
+        : json.String(EncodingSignName(report.encoding_sign));
+    json.EndObject();
+  } else {
+    json.Null();
+  }
   json.Key("parse_error");
   if (report.parse_error) {
     const ParseErrorView& e = *report.parse_error;

@@ -13,5 +13,9 @@ std::string ReportJson(const MediumReport& report);
 const char* StepName(Step step);
 const char* PartName(Part part);
 const char* TargetKindName(TargetKind kind);
+// "ANSI" or "UTF-8"; what told it: "byte-order mark", "declaration",
+// "UTF-8 bytes", or "" when nothing did.
+const char* EncodingName(document::TextEncoding encoding);
+const char* EncodingSignName(document::EncodingSign sign);
 
 }  // namespace check

@@ -124,6 +124,7 @@ class ReportPrinter {
     p_.Field(0, "document",
              report_.document_path + (report_.document_found ? "" : " (missing)") + ", read by " +
                  report_.launcher_name);
+    if (report_.document_found) p_.Field(0, "encoding", EncodingText());
     Findings(Part::kDocument, 0, 0, 2);
     Messages(Step::kStartUp, 0);
     if (report_.window) {
@@ -135,6 +136,20 @@ class ReportPrinter {
   }
 
  private:
+  std::string EncodingText() const {
+    switch (report_.encoding_sign) {
+      case document::EncodingSign::kByteOrderMark:
+        return "UTF-8 (its byte-order mark says so)";
+      case document::EncodingSign::kDeclaration:
+        return "UTF-8 (its XML declaration says so)";
+      case document::EncodingSign::kUtf8Bytes:
+        return "UTF-8 (its bytes are UTF-8)";
+      case document::EncodingSign::kNone:
+        break;
+    }
+    return "the ANSI code page (printed here as Windows-1252)";
+  }
+
   void Findings(Part part, int tab, int box, int indent) {
     for (const Finding& f : report_.findings) {
       if (f.part != part || f.tab != tab || f.box != box) continue;

@@ -6,11 +6,13 @@ namespace check {
 
 namespace {
 
-void WriteAttributes(const document::clsXMLNode& node, JsonWriter* json) {
+void WriteAttributes(const document::clsXMLNode& node, document::TextEncoding encoding,
+                     JsonWriter* json) {
   json->Key("attributes").BeginArray();
   for (std::int32_t i = 1; i <= node.AttribCount(); ++i) {
     json->BeginArray();
-    json->String(Cp1252ToUtf8(node.AttributeName(i))).String(Cp1252ToUtf8(node.AttributeValue(i)));
+    json->String(DocumentToUtf8(node.AttributeName(i), encoding))
+        .String(DocumentToUtf8(node.AttributeValue(i), encoding));
     json->EndArray();
   }
   json->EndArray();
@@ -18,27 +20,30 @@ void WriteAttributes(const document::clsXMLNode& node, JsonWriter* json) {
 
 }  // namespace
 
-void WriteNode(const document::clsXMLNode& node, JsonWriter* json) {
-  json->BeginObject().Key("name").String(Cp1252ToUtf8(node.Name()));
-  WriteAttributes(node, json);
-  json->Key("text").String(Cp1252ToUtf8(node.Text()));
+void WriteNode(const document::clsXMLNode& node, document::TextEncoding encoding,
+               JsonWriter* json) {
+  json->BeginObject().Key("name").String(DocumentToUtf8(node.Name(), encoding));
+  WriteAttributes(node, encoding, json);
+  json->Key("text").String(DocumentToUtf8(node.Text(), encoding));
   json->Key("children").BeginArray();
-  for (std::int32_t i = 1; i <= node.ChildrenCount(); ++i) WriteNode(node.enumChild(i), json);
+  for (std::int32_t i = 1; i <= node.ChildrenCount(); ++i) {
+    WriteNode(node.enumChild(i), encoding, json);
+  }
   json->EndArray().EndObject();
 }
 
-std::string TreeJson(const document::clsXMLParser& parser) {
+std::string TreeJson(const document::clsXMLParser& parser, document::TextEncoding encoding) {
   JsonWriter json;
   json.BeginObject().Key("declaration");
   if (parser.DeclarationSeen()) {
     json.BeginObject();
-    WriteAttributes(parser.XMLNode(), &json);
+    WriteAttributes(parser.XMLNode(), encoding, &json);
     json.EndObject();
   } else {
     json.Null();
   }
   json.Key("root");
-  WriteNode(parser.ParentNode(), &json);
+  WriteNode(parser.ParentNode(), encoding, &json);
   json.EndObject();
   return json.text();
 }

@@ -7,9 +7,6 @@
 
 namespace check {
 
-// Appends code point `code` as UTF-8.
-void AppendUtf8(char32_t code, std::string* out);
-
 // Wide text (UTF-16 on Windows, UTF-32 elsewhere) as UTF-8; an unpaired
 // surrogate becomes U+FFFD.
 std::string WideToUtf8(std::wstring_view text);

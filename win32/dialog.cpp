@@ -49,7 +49,8 @@ void Dialog::End(INT_PTR code) {
 
 HWND Dialog::AddControl(const wchar_t* class_name, const wchar_t* text, DWORD style, DWORD ex_style,
                         const Place& place, int id, DesignLayout::Fit fit) {
-  HWND control = CreateControl(class_name, text, style, ex_style, 0, 0, 0, 0, hwnd_, id);
+  HWND control =
+      CreateControl(class_name, text, style | WS_VISIBLE, ex_style, 0, 0, 0, 0, hwnd_, id);
   layout_.Add(control, place, std::move(fit));
   return control;
 }

@@ -77,7 +77,7 @@ class Dialog {
 
   void End(INT_PTR code);
 
-  // A child control at its design place in the client area, with the
+  // A child control, shown, at its design place in the client area, with the
   // dialog's font, then fitted by `fit` (see DesignLayout).
   HWND AddControl(const wchar_t* class_name, const wchar_t* text, DWORD style, DWORD ex_style,
                   const Place& place, int id, DesignLayout::Fit fit = nullptr);

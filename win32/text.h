@@ -1,5 +1,5 @@
-// The one place where document text (bytes in the ANSI code page) and Windows
-// text (UTF-16) meet.
+// The one place where text from files (bytes in the ANSI code page or in
+// UTF-8) and Windows text (UTF-16) meet.
 #pragma once
 
 #include <string>

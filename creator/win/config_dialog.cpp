@@ -7,12 +7,6 @@
 
 namespace creator {
 
-namespace {
-
-enum : int { kLabel = 100, kTextBox = 101, kBtnSearch = 102 };
-
-}  // namespace
-
 win::Dialog::Frame Config::Describe() const {
   // A resizable border without the control box.
   return {texts::kConfigCaption, WS_POPUP | WS_CAPTION | WS_THICKFRAME, 0, Twips(0, 0, 6930, 1545)};

@@ -13,6 +13,9 @@ class Config : public win::Dialog {
   // True when closed with "Cambiar".
   bool Acepte = false;
 
+  // The controls; "Cambiar" is IDOK and "Cancelar" IDCANCEL.
+  enum : int { kLabel = 100, kTextBox = 101, kBtnSearch = 102 };
+
  protected:
   Frame Describe() const override;
   void OnInit() override;

@@ -47,18 +47,6 @@ std::wstring GeneralDate(const SYSTEMTIME& moment) {
 
 bool WriteAutorunInfo(HWND owner, HWND save_button, const std::wstring& root,
                       const AutorunInfo& info, const std::vector<std::wstring>& lost_lines) {
-  // Refused before anything is asked: a "?" in place of a letter would send
-  // Windows to the wrong file.
-  const auto unwritable = UnwritableField(info, [](const std::wstring& text) {
-    std::string bytes;
-    return win::WideToAnsi(text, &bytes);
-  });
-  if (unwritable) {
-    MessageBoxW(owner, unwritable->c_str(), texts::kInfUnwritableCaption,
-                MB_OK | MB_ICONEXCLAMATION);
-    return false;
-  }
-
   const std::wstring target = AutorunInfoPath(root);
   if (win::FileExists(target)) {
     std::wstring question = texts::kReplaceInfStart + root + texts::kReplaceEnd;
@@ -79,12 +67,12 @@ bool WriteAutorunInfo(HWND owner, HWND save_button, const std::wstring& root,
       ReadVersionStrings(win::ExecutablePath(), {kFileDescription, kFileVersion});
   const InfHeader header = {version[0], version[1], GeneralDate(now)};
   const bool icon_found = IsArchiveOnlyFile(IconFileUnderRoot(root, info.icon));
-  std::string bytes;
-  // The author's texts fit (checked above); only the creator's own header
-  // could lose a letter, and that costs nothing.
-  win::WideToAnsi(AutorunInfoText(info, header, icon_found), &bytes);
+  // A "?" in place of a letter would send Windows to the wrong file: what the
+  // code page cannot hold is written in UTF-16.
+  const InfBytes file =
+      AutorunInfoBytes(AutorunInfoText(info, header, icon_found), win::WideToAnsi);
 
-  const DWORD error = win::ReplaceFileAtomically(target, bytes);
+  const DWORD error = win::ReplaceFileAtomically(target, file.bytes);
   if (error != ERROR_SUCCESS) {
     ShowError(owner, error, kStepWrite);
     return false;
@@ -94,7 +82,8 @@ bool WriteAutorunInfo(HWND owner, HWND save_button, const std::wstring& root,
     ShowError(owner, ERROR_FILE_NOT_FOUND, kStepCheck);
     return false;
   }
-  const std::wstring saved = texts::kInfSavedStart + target + L"\"";
+  std::wstring saved = texts::kInfSavedStart + target + L"\"";
+  if (file.utf16) saved += texts::kInfSavedUtf16;
   MessageBoxW(owner, saved.c_str(), texts::kInfSavedCaption, MB_OK | MB_ICONINFORMATION);
   return true;
 }

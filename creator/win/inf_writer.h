@@ -14,9 +14,8 @@ namespace creator {
 
 // Asks, writes and reports to the author with message boxes owned by
 // `owner`. Once the file is in place `save_button` is disabled and the
-// success box shown; true then. False when the author declined, a text
-// could not be written in the system's code page (nothing is written) or
-// writing failed (the error box names the step). `lost_lines`, lines of the
+// success box shown; true then. False when the author declined or writing
+// failed (the error box names the step). `lost_lines`, lines of the
 // file now there that the page could not show, are named in the question.
 bool WriteAutorunInfo(HWND owner, HWND save_button, const std::wstring& root,
                       const AutorunInfo& info, const std::vector<std::wstring>& lost_lines = {});

@@ -25,7 +25,10 @@ enum Box {
   kSecondaryParam = 8,
 };
 
-constexpr DWORD kEditStyle = WS_VISIBLE | WS_TABSTOP | ES_AUTOHSCROLL;
+// One-line boxes scroll sideways as the text grows; the description wraps.
+constexpr DWORD kLineStyle = WS_TABSTOP | ES_AUTOHSCROLL;
+constexpr DWORD kDescriptionStyle =
+    WS_TABSTOP | ES_MULTILINE | ES_WANTRETURN | ES_AUTOVSCROLL | WS_VSCROLL;
 constexpr DWORD kButtonStyle = WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON;
 
 }  // namespace
@@ -50,8 +53,8 @@ void ItemForm::MakeControls() {
     AddControl(L"STATIC", text, WS_VISIBLE | SS_LEFT | SS_NOPREFIX, 0, Twips(left, top, width, 195),
                id);
   };
-  auto box = [this](int i, int left, int top, int width, int height, DWORD extra = 0) {
-    AddControl(L"EDIT", L"", kEditStyle | extra, WS_EX_CLIENTEDGE, Twips(left, top, width, height),
+  auto box = [this](int i, int left, int top, int width, int height, DWORD style = kLineStyle) {
+    AddControl(L"EDIT", L"", style, WS_EX_CLIENTEDGE, Twips(left, top, width, height),
                kTextBox + i);
   };
   auto browse = [this](int i, const wchar_t* text, int left, int top) {
@@ -93,10 +96,9 @@ void ItemForm::MakeControls() {
   check(1, 6840);
 
   label(kLabel + 6, texts::kDescriptionLabel, 120, 7320, 3000);
-  box(kDescription, 120, 7680, 6735, 885,
-      ES_MULTILINE | ES_WANTRETURN | ES_AUTOVSCROLL | WS_VSCROLL);
+  box(kDescription, 120, 7680, 6735, 885, kDescriptionStyle);
   AddControl(L"BUTTON", input_.ok_text.c_str(), kButtonStyle, 0, Twips(4560, 8640, 1095, 315),
-             IDOK);
+             kBtnOK);
   AddControl(L"BUTTON", input_.cancel_text.c_str(), kButtonStyle, 0, Twips(5760, 8640, 1095, 315),
              IDCANCEL);
   // "Opciones" last: it changes the root directory, not the item.
@@ -126,7 +128,7 @@ void ItemForm::MakeControls() {
 
 void ItemForm::OnInit() {
   MakeControls();
-  EnableWindow(Item(IDOK), FALSE);
+  EnableWindow(Item(kBtnOK), FALSE);
   // The design state: only the title, the image and the primary path open.
   for (int i : {kPrimaryParam, kPrimaryCaption, kSecondaryPath, kDescription, kSecondaryParam,
                 kSecondaryCaption}) {
@@ -136,7 +138,7 @@ void ItemForm::OnInit() {
     EnableWindow(Item(id), FALSE);
   }
   Fill(result_.values);
-  if (input_.ok_disabled_until_change) EnableWindow(Item(IDOK), FALSE);
+  if (input_.ok_disabled_until_change) EnableWindow(Item(kBtnOK), FALSE);
 }
 
 void ItemForm::OnFirstActivate() { SetFocus(Box(kTitle)); }
@@ -189,7 +191,7 @@ void ItemForm::EnableBox(int box, bool enabled) {
 void ItemForm::TextChanged(int box) {
   const auto filled = [this](int i) { return GetWindowTextLengthW(Box(i)) > 0; };
   if (box == kTitle || box == kPrimaryPath) {
-    EnableWindow(Item(IDOK), filled(kTitle) && filled(kPrimaryPath) ? TRUE : FALSE);
+    EnableWindow(Item(kBtnOK), filled(kTitle) && filled(kPrimaryPath) ? TRUE : FALSE);
   }
   if (box == kPrimaryPath) {
     const bool on = filled(kPrimaryPath);
@@ -245,11 +247,16 @@ bool ItemForm::OnCommand(int id, int code, HWND) {
   }
   switch (id) {
     case kOptions:
-      if (code == BN_CLICKED) ShowConfigDialog(hwnd());
+      if (code == BN_CLICKED) {
+        ShowConfigDialog(hwnd());
+        // Coming back to the editor activates it again: the title, selected.
+        SetFocus(Box(kTitle));
+      }
       return true;
     case IDOK:
-      // Enter in a box comes here too; it accepts only what the button would.
-      if (!IsWindowEnabled(Item(IDOK))) return true;
+      // Enter in a one-line box: OK is no default button, so nothing happens.
+      return true;
+    case kBtnOK:
       result_.Acepte = true;
       result_.values = Read();
       End(IDOK);

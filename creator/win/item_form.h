@@ -48,6 +48,9 @@ class ItemForm : public win::Dialog {
   static constexpr int kBrowse = 1200;      // BtnInstalExa(0 to 3)
   static constexpr int kMinimize = 1300;    // CheckInstall(0, 1)
   static constexpr int kOptions = 1400;     // BtnOptions
+  // `btnOK`: not IDOK, which Enter in a box sends; `BtnCancel` is IDCANCEL,
+  // which Esc sends.
+  static constexpr int kBtnOK = 1401;
   static constexpr int kPrimaryFrame = 1500;
   static constexpr int kSecondaryFrame = 1501;
 

@@ -42,8 +42,9 @@ bool WriteMenuDocument(const std::wstring& root_directory, const tDocConfig& con
   }
   if (!win::FileExists(path)) return false;
 
-  const std::wstring saved =
+  std::wstring saved =
       texts::kMenuSavedStart + root_directory + L"\\" + texts::kMenuFileName + L"\"";
+  if (document.encoding == ::document::TextEncoding::kUtf8) saved += texts::kMenuSavedUtf8;
   MessageBoxW(owner, saved.c_str(), texts::kMenuSavedCaption, MB_OK | MB_ICONINFORMATION);
   lists.Saved();
   host.TurnToAutorunPage();

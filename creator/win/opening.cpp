@@ -87,7 +87,7 @@ void TellOpeningPathMissing(HWND owner, const std::wstring& path) {
 
 void OpenMedium(Init& wizard, const std::wstring& folder) {
   if (const auto bytes = ReadMediumFile(wizard.hwnd(), InFolder(folder, L"AutoRun.xml"))) {
-    OpenedMenu opened = OpenMenu(*bytes, win::AnsiToWide);
+    OpenedMenu opened = OpenMenu(*bytes, win::ToWide);
     wizard.Open(opened.config, std::move(opened.store));
     if (!opened.broken_message.empty()) {
       Tell(wizard.hwnd(), opened.broken_message, MB_ICONEXCLAMATION);

@@ -35,7 +35,11 @@ std::unique_ptr<XPC> XPC::CreateFilled(const ItemBoxProperties& copy,
 XPC::XPC(Key, const ItemBoxProperties& props, int dpi) : ItemBox(Variant::kLauncher, props, dpi) {}
 
 void XPC::LoadPicture(const std::wstring& path) {
-  picture_path_ = path;
+  picture_paths_.push_back(path);
+  ShowPicture(path);
+}
+
+void XPC::ShowPicture(const std::wstring& path) {
   if (ImagePartForPath(path) == ImagePart::kPicture) {
     otherIcon(path);
     return;
@@ -64,10 +68,10 @@ void XPC::otherIcon(const std::wstring& path) {
 }
 
 void XPC::PicturesForDpi() {
-  if (picture_path_.empty()) return;
+  if (picture_paths_.empty()) return;
   picture_.Clear();
   alpha_image_.Clear();
-  LoadPicture(picture_path_);
+  for (const std::wstring& path : picture_paths_) ShowPicture(path);
 }
 
 void XPC::OnGoClicked() { LaunchTarget(Owner(), props_.EXE1, props_.Param1, props_.Minimized1); }

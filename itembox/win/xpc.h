@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "itembox/win/item_box.h"
 
@@ -53,9 +54,11 @@ class XPC : public ItemBox {
   void PicturesForDpi() override;
 
  private:
+  void ShowPicture(const std::wstring& path);
   void otherIcon(const std::wstring& path);
 
-  std::wstring picture_path_;  // what LoadPicture showed last
+  // What LoadPicture was given, in order: each picture draws over the last.
+  std::vector<std::wstring> picture_paths_;
 };
 
 }  // namespace itembox

@@ -82,11 +82,11 @@ void XMLFunctions::LoadConfig(frmMain& window) {
   using Target = document::ConfigAssignment::Target;
   for (const document::ConfigAssignment& a : reading.assignments) {
     std::optional<COLORREF> rgb;
-    if (a.target != Target::kTabStripBold && a.target != Target::kWindowCaption &&
-        a.target != Target::kTextCaption) {
+    if (a.target == Target::kWindowColour || a.target == Target::kTextColour) {
       rgb = win::ToColorref(a.colour);
-      // A system colour index that names no colour cannot be shown: the
+      // A window cannot take a system colour index that names no colour: the
       // configuration is wrong there, like a colour that is not hexadecimal.
+      // The item boxes keep such a value, and their header then draws nothing.
       if (!rgb) {
         show_message_(window.hwnd(), texts::kConfigError);
         return;
@@ -97,14 +97,14 @@ void XMLFunctions::LoadConfig(frmMain& window) {
         window.SetTabStripBold(a.flag);
         break;
       case Target::kWindowCaption:
-        window.SetCaption(win::AnsiToWide(a.text));
+        window.SetCaption(win::ToWide(a.text, reading.encoding));
         break;
       case Target::kWindowColour:
         window.SetBackColour(*rgb);
         disk_info_.SetBackColor(a.colour);
         break;
       case Target::kTextCaption:
-        window.SetText(win::AnsiToWide(a.text));
+        window.SetText(win::ToWide(a.text, reading.encoding));
         break;
       case Target::kTextColour:
         window.SetTextColour(*rgb);
@@ -134,7 +134,7 @@ void XMLFunctions::LoadCategories(frmMain& window) {
   if (reading.tabs_index != 0) tabs_index_ = reading.tabs_index;
   int number = 1;
   for (const std::string& caption : reading.tab_captions) {
-    window.tab_strip().AddTab(win::AnsiToWide(caption), number++);
+    window.tab_strip().AddTab(win::ToWide(caption, reading.encoding), number++);
   }
   if (reading.error) show_message_(window.hwnd(), texts::kCategoriesError);
 }
@@ -168,7 +168,10 @@ void XMLFunctions::LoadItems(frmMain& window, int tab) {
   pending->width = template_place.right;
   pending->height = template_place.bottom;
   pending->dpi = window.dpi();
-  pending->context = FillContext{window.paths().folder, &win::AnsiToWide, &win::FileExists};
+  pending->context = FillContext{
+      window.paths().folder,
+      [encoding = reading.encoding](std::string_view text) { return win::ToWide(text, encoding); },
+      &win::FileExists};
   pending_ = std::move(pending);
   boxes_.reserve(pending_->items.size());
 
@@ -222,7 +225,7 @@ bool XMLFunctions::MakeNextBox(RECT* place) {
     return false;
   }
   box->Show();
-  if (filled.picture) box->LoadPicture(*filled.picture);
+  for (const std::wstring& picture : filled.pictures) box->LoadPicture(picture);
   boxes_.push_back(std::move(box));
   if (place) *place = r;
   return true;

@@ -23,6 +23,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   document::CategoriesReading categories = document::ReadCategories(bytes);
   Require(categories.error.has_value() == (categories.tabs_index == 0));
   const document::MenuOpening opened = document::OpenMenuDocument(bytes);
+  // One decision of the encoding for every step and the opening.
+  Require(config.encoding == categories.encoding && opened.encoding == config.encoding);
   Require(opened.config_problem.has_value() == config.error.has_value());
   Require(opened.categories_problem.has_value() == categories.error.has_value());
   Require(opened.categories.size() == categories.tab_captions.size());
@@ -30,6 +32,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   auto tabs = static_cast<std::int32_t>(categories.tab_captions.size());
   for (std::int32_t tab = 0; tab <= tabs && tab < 64; ++tab) {
     document::ItemsReading items = document::ReadItems(bytes, categories.tabs_index, tab);
+    Require(items.encoding == config.encoding);
     // Every category that became a tab can be loaded from the same bytes, and
     // nothing past the last one can.
     Require(items.error.has_value() == (tab == tabs || categories.error.has_value()));

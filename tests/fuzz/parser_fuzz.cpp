@@ -1,10 +1,14 @@
-// Any bytes: the parser gives a tree or one of its errors, and a tree that it
-// saves (in both forms) reads back as the same tree.
+// Any bytes: the encoding the readers decide on agrees with the bytes; the
+// parser gives a tree or one of its errors for the text they parse, and a tree
+// that it saves (in both forms) reads back as the same tree.
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 #include <string_view>
 
+#include "document/text_encoding.h"
+#include "document/utf8.h"
 #include "document/xml_parser.h"
 
 namespace {
@@ -28,10 +32,32 @@ void CheckParsedNode(const document::clsXMLNode& node) {
   for (int i = 1; i <= node.ChildrenCount(); ++i) CheckParsedNode(node.enumChild(i));
 }
 
+// What the one decision of a document's encoding promises.
+void CheckEncoding(std::string_view bytes, const document::DocumentText& read) {
+  using document::EncodingSign;
+  const bool marked = bytes.substr(0, 3) == document::kUtf8ByteOrderMark;
+  Check((read.sign == EncodingSign::kByteOrderMark) == marked, "the mark decides first");
+  Check(read.text == bytes.substr(marked ? 3 : 0), "only the mark is taken off");
+  Check((read.encoding == document::TextEncoding::kUtf8) == (read.sign != EncodingSign::kNone),
+        "UTF-8 exactly when something says so");
+  const bool valid = !document::FindNonUtf8Byte(bytes);
+  const bool multi_byte = document::FindUtf8Sequence(bytes).has_value();
+  if (read.sign == EncodingSign::kUtf8Bytes) Check(valid && multi_byte, "UTF-8 bytes that are not");
+  if (read.sign == EncodingSign::kNone) Check(!(valid && multi_byte), "UTF-8 taken as ANSI");
+  if (valid) {
+    std::string again;
+    Check(document::WideToUtf8(document::Utf8ToWide(read.text), &again) && again == read.text,
+          "UTF-8 does not come back through wide text");
+  }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+  const std::string_view file(reinterpret_cast<const char*>(data), size);
+  const document::DocumentText read = document::ReadDocumentText(file);
+  CheckEncoding(file, read);
+  const std::string_view bytes = read.text;
   document::clsXMLParser parser;
   try {
     parser.ParseBytes(bytes);

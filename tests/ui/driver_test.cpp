@@ -68,6 +68,49 @@ TEST_F(Driver, ReadsAndAnswersMessageBoxes) {
   }
 }
 
+TEST_F(Driver, RefusesControlsAPersonCannotReachAndNamesThem) {
+  const auto control = [&](const wchar_t* class_name, const wchar_t* text) {
+    const auto found = ui::FindControl(window_, class_name, text);
+    EXPECT_TRUE(found) << "no control";
+    return found ? found->hwnd : nullptr;
+  };
+  const struct {
+    const wchar_t* text;
+    const char* why;
+  } buttons[] = {{L"Oculto", "it is not visible"},
+                 {L"Apagado", "it is disabled"},
+                 {L"Lejos", "it lies outside the client area"}};
+  for (const auto& b : buttons) {
+    SCOPED_TRACE(b.why);
+    const HWND button = control(L"Button", b.text);
+    try {
+      ui::ClickButton(button);
+      ADD_FAILURE() << "the click went through";
+    } catch (const ui::Unreachable& e) {
+      const std::string what = e.what();
+      EXPECT_NE(what.find("Button 3 \"" + std::string(b.text, b.text + wcslen(b.text)) + "\""),
+                std::string::npos)
+          << what;
+      EXPECT_NE(what.find(b.why), std::string::npos) << what;
+    }
+    EXPECT_THROW(ui::PressButton(button), ui::Unreachable);
+  }
+  // Nothing happened: no question came.
+  EXPECT_FALSE(ui::WaitForMessageBox(fixture_.id(), ui::kShortWait));
+
+  const HWND read_only = control(L"Edit", L"Fijo");
+  EXPECT_THROW(ui::SetEditText(read_only, L"otro"), ui::Unreachable);
+  EXPECT_THROW(ui::TypeKeys(read_only, L"x"), ui::Unreachable);
+  EXPECT_EQ(ui::WindowText(read_only), L"Fijo");
+  // While a modal box is up its owner cannot be reached.
+  ui::ClickButton(control(L"Button", L"Preguntar"));
+  const auto box = ui::WaitForMessageBox(fixture_.id(), ui::kWait);
+  ASSERT_TRUE(box);
+  EXPECT_THROW(ui::ClickButton(control(L"Button", L"Menú")), ui::Unreachable);
+  ASSERT_TRUE(ui::AnswerMessageBox(*box, L"No"));
+  EXPECT_TRUE(TitleBecomes(L"answer no"));
+}
+
 TEST_F(Driver, PicksMenuEntriesSkippingSeparators) {
   for (int entry : {2, 0}) {
     ui::ClickButton(ui::FindControl(window_, L"Button", L"Menú")->hwnd);

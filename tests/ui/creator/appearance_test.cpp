@@ -10,6 +10,9 @@
 #include "creator/texts.h"
 #include "driver/driver.h"
 
+// POINT lives in the global namespace, where the driver's waits look for it.
+static bool operator==(const POINT& a, const POINT& b) { return a.x == b.x && a.y == b.y; }
+
 namespace {
 
 namespace texts = creator::texts;
@@ -35,14 +38,12 @@ COLORREF ScreenPixel(HWND window, int x, int y) {
 
 // Waits until the pixel shows `colour`; the colour it last showed otherwise.
 COLORREF WaitForPixel(HWND window, POINT at, COLORREF colour) {
-  COLORREF seen = CLR_INVALID;
-  ui::WaitUntil(
-      [&] {
-        seen = ScreenPixel(window, at.x, at.y);
-        return seen == colour;
-      },
-      ui::kWait);
-  return seen;
+  return ui::Eventually([&] { return ScreenPixel(window, at.x, at.y); }, colour);
+}
+
+// True when the pixel keeps `colour` for a while.
+bool PixelStays(HWND window, POINT at, COLORREF colour) {
+  return !ui::WaitUntil([&] { return ScreenPixel(window, at.x, at.y) != colour; }, ui::kShortWait);
 }
 
 class CreatorPreview : public ::testing::Test {
@@ -90,10 +91,11 @@ class CreatorPreview : public ::testing::Test {
 
 TEST_F(CreatorPreview, OpensOnceFollowsTheItemBoxColoursAndNotTheWindowColours) {
   // Page 0 filled in, so that no question stops the step to page 1.
-  SendMessageW(Control(0, kTitle), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L"Mi CD"));
-  SendMessageW(Control(0, kWindowText), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L"Hola"));
+  ui::SetEditText(Control(0, kTitle), L"Mi CD");
+  ui::SetEditText(Control(0, kWindowText), L"Hola");
   ui::ClickButton(WizardButton(kBtnOK));
-  ASSERT_TRUE(ui::WaitUntil([&] { return Page(1) && IsWindowVisible(Page(1)) != FALSE; }, ui::kWait));
+  ASSERT_TRUE(
+      ui::WaitUntil([&] { return Page(1) && IsWindowVisible(Page(1)) != FALSE; }, ui::kWait));
 
   ui::ClickButton(Control(1, kPreviewButton));
   HWND preview = ui::WaitForWindow({L"", texts::kPreviewCaption, process_.id(), true}, ui::kWait);
@@ -122,19 +124,23 @@ TEST_F(CreatorPreview, OpensOnceFollowsTheItemBoxColoursAndNotTheWindowColours) 
 
   // Back on page 0 the window background turns red; the preview stays.
   ui::ClickButton(WizardButton(kBtnBack));
-  ASSERT_TRUE(ui::WaitUntil([&] { return Page(0) && IsWindowVisible(Page(0)) != FALSE; }, ui::kWait));
+  ASSERT_TRUE(
+      ui::WaitUntil([&] { return Page(0) && IsWindowVisible(Page(0)) != FALSE; }, ui::kWait));
   ChooseColour(Control(0, kWindowBackPicker), RGB(255, 0, 0));
-  EXPECT_TRUE(ui::FindControl(Page(0), L"Static", L"FF")) << "no sample label with FF";
-  EXPECT_EQ(ScreenPixel(box->hwnd, header.x, header.y), RGB(0x20, 0x40, 0x60));
-  EXPECT_EQ(ScreenPixel(box->hwnd, body.x, body.y), RGB(0xFF, 0xFF, 0xFF));
+  EXPECT_TRUE(ui::WaitUntil([&] { return ui::FindControl(Page(0), L"Static", L"FF").has_value(); },
+                            ui::kWait))
+      << "no sample label with FF";
+  EXPECT_TRUE(PixelStays(box->hwnd, header, RGB(0x20, 0x40, 0x60)));
+  EXPECT_TRUE(PixelStays(box->hwnd, body, RGB(0xFF, 0xFF, 0xFF)));
   EXPECT_TRUE(IsWindow(preview));
 }
 
 TEST_F(CreatorPreview, DraggedNearTheWizardItLandsOnItsEdge) {
-  SendMessageW(Control(0, kTitle), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L"Mi CD"));
-  SendMessageW(Control(0, kWindowText), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L"Hola"));
+  ui::SetEditText(Control(0, kTitle), L"Mi CD");
+  ui::SetEditText(Control(0, kWindowText), L"Hola");
   ui::ClickButton(WizardButton(kBtnOK));
-  ASSERT_TRUE(ui::WaitUntil([&] { return Page(1) && IsWindowVisible(Page(1)) != FALSE; }, ui::kWait));
+  ASSERT_TRUE(
+      ui::WaitUntil([&] { return Page(1) && IsWindowVisible(Page(1)) != FALSE; }, ui::kWait));
   ui::ClickButton(Control(1, kPreviewButton));
   HWND preview = ui::WaitForWindow({L"", texts::kPreviewCaption, process_.id(), true}, ui::kWait);
   ASSERT_TRUE(preview);
@@ -145,16 +151,16 @@ TEST_F(CreatorPreview, DraggedNearTheWizardItLandsOnItsEdge) {
   const POINT grab = {start.left + 30, start.top + 6};
   const int shift = wizard.right + 6 - start.left;
   ui::DragMouse(grab, {grab.x + shift, grab.y + 40});
-  RECT end = {};
-  EXPECT_TRUE(ui::WaitUntil(
+  // The moves reach the preview one by one: wait for where it comes to rest.
+  const POINT landed = {wizard.right, start.top + 40};
+  const POINT end = ui::Eventually(
       [&] {
-        end = ui::RectIn(preview, nullptr);
-        return end.left != start.left;
+        const RECT r = ui::RectIn(preview, nullptr);
+        return POINT{r.left, r.top};
       },
-      ui::kWait))
-      << "the drag did not move the preview";
-  EXPECT_EQ(end.left, wizard.right);
-  EXPECT_EQ(end.top, start.top + 40);
+      landed);
+  EXPECT_EQ(end.x, landed.x);
+  EXPECT_EQ(end.y, landed.y);
 }
 
 }  // namespace

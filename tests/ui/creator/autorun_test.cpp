@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "config_support.h"
 #include "creator/texts.h"
 #include "creator/win/autorun_page.h"
 #include "creator/win/inf_entry_dialog.h"
@@ -24,8 +25,6 @@ constexpr wchar_t kWizardClass[] = L"FablinoWizard";
 enum : int { kBtnSave = 202, kBtnOK = 204 };
 constexpr int kWindowTitleBox = 1001;  // page 0's `WinTitletxt`
 constexpr int kWindowTextBox = 1003;   // page 0's `WinTexttxt`
-// The open-file dialog's file name: its combo box, or its edit field.
-constexpr int kFileNameBoxes[] = {0x47c, 0x480};
 
 // A creator copied into a fresh folder, its root directory, and brought to
 // page 3.
@@ -143,12 +142,7 @@ int KindShown(HWND dialog) {
 void AnswerOpenDialog(DWORD pid, const std::wstring& path) {
   HWND open = ui::WaitForDialog(pid, texts::kChooseFile, ui::kWait);
   ASSERT_TRUE(open);
-  bool typed = false;
-  for (int id : kFileNameBoxes) {
-    if (HWND box = ui::ControlById(open, id)) typed = ui::SetEditText(box, path) || typed;
-  }
-  ASSERT_TRUE(typed);
-  PostMessageW(open, WM_COMMAND, IDOK, 0);
+  ASSERT_TRUE(ui::AnswerFileDialog(open, path));
   ASSERT_TRUE(ui::WaitForWindowGone(open, ui::kWait));
 }
 
@@ -164,15 +158,14 @@ void ChooseFolder(AutorunCreator& creator, HWND dialog) {
   ui::ClickButton(EntryField(dialog, INFMnuItem::kBtnSearch));
   HWND browse = ui::WaitForFolderBrowser(creator.pid(), ui::kWait);
   ASSERT_TRUE(browse);
-  PostMessageW(browse, WM_COMMAND, IDOK, 0);
+  ui::ClickButton(GetDlgItem(browse, IDOK));
   ASSERT_TRUE(ui::WaitForWindowGone(browse, ui::kWait));
   ASSERT_TRUE(ui::WaitUntil([&] { return KindShown(dialog) == 1; }, ui::kWait));
 }
 
 // Closes the entry dialog with OK or Cancel.
 void Close(HWND dialog, int button) {
-  PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(button, BN_CLICKED),
-               reinterpret_cast<LPARAM>(EntryField(dialog, button)));
+  ui::ClickButton(EntryField(dialog, button));
   EXPECT_TRUE(ui::WaitForWindowGone(dialog, ui::kWait));
 }
 
@@ -213,11 +206,9 @@ TEST(CreatorAutorun, PageEnablingFollowsWhatTheAuthorTypes) {
   }
 
   // The label takes 32 typed characters.
-  HWND label = creator.Control(AutorunPage::kTextBoxInflbl);
-  for (int i = 0; i < 40; ++i) {
-    DWORD_PTR ignored = 0;
-    SendMessageTimeoutW(label, WM_CHAR, L'A' + i % 26, 1, SMTO_ABORTIFHUNG, 5000, &ignored);
-  }
+  std::wstring forty;
+  for (int i = 0; i < 40; ++i) forty += static_cast<wchar_t>(L'A' + i % 26);
+  ui::TypeKeys(creator.Control(AutorunPage::kTextBoxInflbl), forty);
   EXPECT_EQ(creator.Text(AutorunPage::kTextBoxInflbl).size(), 32u);
 }
 
@@ -328,6 +319,26 @@ TEST(CreatorAutorun, EntriesAddedEditedAndDeletedThenWrittenAndThePageEmptied) {
   EXPECT_TRUE(ui::WaitUntil([&] { return creator.IconPixels() == 0; }, ui::kWait));
 }
 
+TEST(CreatorAutorun, OptionsInTheEntryDialogChangesTheRootForItsChoosers) {
+  AutorunCreator creator(L"autorun-entry-options");
+  CreateDirectoryW((creator.root() / L"sub").c_str(), nullptr);
+  ASSERT_TRUE(ui::WriteFileBytes(creator.root() / L"sub\\guia.txt", "guia"));
+  ASSERT_TRUE(creator.StartOnAutorunPage());
+  creator.Type(AutorunPage::kTextBoxInflbl, L"DISCO");
+  HWND dialog = creator.OpenWith(AutorunPage::kBtnInfAdd, texts::kAddEntryCaption);
+  ASSERT_TRUE(dialog);
+  ui::ClickButton(EntryField(dialog, INFMnuItem::kBtnOptions));
+  HWND config = ui::WaitForDialog(creator.pid(), texts::kConfigCaption, ui::kWait);
+  ASSERT_TRUE(config);
+  EXPECT_FALSE(IsWindowEnabled(dialog));
+  config_test::ExpectConfigShown(config, creator.root().path());
+  ASSERT_TRUE(config_test::ChangeRoot(config, creator.root() / L"sub"));
+  // The file chooser now strips the new root.
+  ChooseFile(creator, dialog, creator.root() / L"sub\\guia.txt");
+  EXPECT_EQ(ui::WindowText(EntryField(dialog, INFMnuItem::kComandtxt)), L"guia.txt");
+  Close(dialog, IDCANCEL);
+}
+
 TEST(CreatorAutorun, ProgramBrowseLendsALowerCaseExeItsIconAndTheIconChooserNamesItsFile) {
   AutorunCreator creator(L"autorun-browse");
   for (const wchar_t* name : {L"setup.exe", L"icono.exe"}) {
@@ -368,7 +379,7 @@ TEST(CreatorAutorun, ProgramBrowseLendsALowerCaseExeItsIconAndTheIconChooserName
             return pick != nullptr;
           },
           ui::kShortWait)) {
-    PostMessageW(pick, WM_COMMAND, IDOK, 0);
+    ui::ClickButton(GetDlgItem(pick, IDOK));
     ASSERT_TRUE(ui::WaitForWindowGone(pick, ui::kWait));
   }
   ASSERT_TRUE(ui::WaitUntil(

@@ -101,4 +101,86 @@ TEST(CreatorEndToEnd, BothFilesFromOneRunAndTheLauncherShowsTheMenu) {
   EXPECT_TRUE(test::CloseLauncher(launcher, window));
 }
 
+// A menu in Greek, made in the creator and shown by the launcher: the
+// document in UTF-8 and AutoRun.inf in UTF-16, each with its mark, and each
+// saved message saying so.
+TEST(CreatorEndToEnd, AGreekMenuMadeInTheCreatorShowsInTheLauncher) {
+  const std::wstring title =
+      L"\u039c\u03b5\u03bd\u03bf\u03cd \u03b5\u03ba\u03ba\u03af\u03bd\u03b7\u03c3\u03b7\u03c2";
+  const std::wstring games = L"\u03a0\u03b1\u03b9\u03c7\u03bd\u03af\u03b4\u03b9\u03b1";
+  const std::wstring chess = L"\u03a3\u03ba\u03ac\u03ba\u03b9";
+  const std::wstring label = L"\u0394\u0399\u03a3\u039a\u039f\u03a3";
+  ui::ScratchFolder root(L"end-to-end-greek");
+  Creator c(root.path());
+  ASSERT_TRUE(c.StartOnListsPage(
+      title, L"\u039a\u03b1\u03bb\u03ce\u03c2 \u03ae\u03c1\u03b8\u03b1\u03c4\u03b5"));
+  ASSERT_TRUE(c.AddCategory(games));
+  ItemEntry item = Entry(chess, L"\u03c3\u03ba\u03ac\u03ba\u03b9\\setup.exe");
+  item.description = L"\u0394\u03cd\u03bf\r\n\u03b3\u03c1\u03b1\u03bc\u03bc\u03ad\u03c2";
+  ASSERT_TRUE(c.AddItem(games, item));
+  c.Press(kBtnSave);
+  const ui::MessageBoxInfo menu_saved = c.Answer(L"OK");
+  EXPECT_EQ(menu_saved.caption, texts::kMenuSavedCaption);
+  EXPECT_EQ(menu_saved.text,
+            texts::kMenuSavedStart + root.path() + L"\\AutoRun.xml\"" + texts::kMenuSavedUtf8);
+  const auto xml = ui::ReadFileBytes(root / L"AutoRun.xml");
+  ASSERT_TRUE(xml.has_value());
+  EXPECT_EQ(xml->rfind("\xEF\xBB\xBF<?xml version=\"1.0\"?>\r\n<AutoRun>\r\n", 0), 0u);
+
+  ASSERT_EQ(ui::WindowText(c.WizardButton(kBtnSave)), texts::kSaveAutorun);
+  HWND label_box = ui::ControlById(c.wizard(), AutorunPage::kTextBoxInflbl);
+  ASSERT_TRUE(label_box && IsWindowVisible(label_box));
+  ui::SetEditText(label_box, label);
+  ui::SetEditText(ui::ControlById(c.wizard(), AutorunPage::kTextBoxInf), L"AutoRun.exe");
+  c.Settle();
+  c.Press(kBtnSave);
+  const ui::MessageBoxInfo inf_saved = c.Answer(L"OK");
+  EXPECT_EQ(inf_saved.caption, texts::kInfSavedCaption);
+  EXPECT_NE(inf_saved.text.find(texts::kInfSavedUtf16), std::wstring::npos);
+  ui::PostClose(c.wizard());
+  EXPECT_TRUE(c.process().WaitForExit(ui::kWait));
+  const auto inf = ui::ReadFileBytes(root / L"AutoRun.inf");
+  ASSERT_TRUE(inf.has_value());
+  ASSERT_EQ(inf->rfind("\xFF\xFE", 0), 0u);
+  const std::wstring inf_text(reinterpret_cast<const wchar_t*>(inf->data() + 2),
+                              (inf->size() - 2) / sizeof(wchar_t));
+  EXPECT_NE(inf_text.find(L"\r\n[AutoRun]\r\nLabel=" + label + L"\r\nOpen=AutoRun.exe\r\n"),
+            std::wstring::npos);
+
+  test::Medium medium(root.path());
+  ui::Process launcher = medium.Start();
+  std::vector<std::wstring> messages;
+  HWND window = test::WaitForMainWindowThroughMessages(launcher, &messages);
+  ASSERT_NE(window, nullptr);
+  EXPECT_TRUE(messages.empty());
+  EXPECT_TRUE(ui::WaitUntil([&] { return ui::WindowText(window) == title; }, ui::kWait));
+  EXPECT_EQ(ui::WindowText(window), title);
+  HWND tab_strip = nullptr;
+  std::vector<std::wstring> titles, descriptions;
+  ui::WaitUntil(
+      [&] {
+        titles.clear();
+        descriptions.clear();
+        for (const ui::Control& control : ui::ListControls(window)) {
+          if (control.parent == window && control.class_name == L"SysTabControl32") {
+            tab_strip = control.hwnd;
+          }
+          if (control.visible && control.class_name == L"AutorunItemBox") {
+            titles.push_back(control.text);
+          }
+          if (control.visible && ui::ClassName(control.parent) == L"AutorunItemBox" &&
+              _wcsicmp(control.class_name.c_str(), L"Edit") == 0) {
+            descriptions.push_back(control.text);
+          }
+        }
+        return tab_strip && !titles.empty();
+      },
+      ui::kWait);
+  ASSERT_NE(tab_strip, nullptr);
+  EXPECT_EQ(ui::TabCaptions(tab_strip), std::vector<std::wstring>{L" " + games + L" "});
+  EXPECT_EQ(titles, std::vector<std::wstring>{chess});
+  EXPECT_EQ(descriptions, std::vector<std::wstring>{item.description});
+  EXPECT_TRUE(test::CloseLauncher(launcher, window));
+}
+
 }  // namespace

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "config_support.h"
 #include "creator/texts.h"
 #include "creator/wizard_steps.h"
 #include "driver/driver.h"
@@ -95,8 +96,8 @@ class Creator {
   // Clicks a wizard button that opens no modal box, and returns once the
   // click has been handled.
   void Click(int id) {
-    DWORD_PTR ignored = 0;
-    SendMessageTimeoutW(Button(id).hwnd, BM_CLICK, 0, 0, SMTO_ABORTIFHUNG, 10000, &ignored);
+    ui::PressButton(Button(id).hwnd);
+    Settle();
   }
   bool WaitForPage(int page) const {
     return ui::WaitUntil([&] { return ShownPage() == page; }, ui::kWait);
@@ -118,7 +119,7 @@ class Creator {
     HWND config = OpenConfig();
     if (!config) return L"<no Config dialog>";
     const std::wstring root = ui::WindowText(GetDlgItem(config, kRootTextBox));
-    PostMessageW(config, WM_COMMAND, IDCANCEL, 0);
+    ui::CancelDialog(config);
     EXPECT_TRUE(ui::WaitForWindowGone(config, ui::kWait));
     return root;
   }
@@ -247,9 +248,7 @@ TEST(CreatorFrame, EmptyTitleAnsweredNoKeepsPageZero) {
 // Alt+N, Alt+A and Alt+S as the keyboard sends them to the control that has
 // the focus: the creator's message loop gives them to the buttons.
 void PressAlt(Creator& creator, wchar_t letter) {
-  HWND focus = creator.Button(kBtnSalir).hwnd;
-  const LPARAM alt_down = 1 | (1 << 29);
-  PostMessageW(focus, WM_SYSCHAR, letter, alt_down);
+  ui::PressAltKey(creator.Button(kBtnSalir).hwnd, letter);
 }
 
 TEST(CreatorFrame, MnemonicsWorkFromTheKeyboard) {
@@ -287,8 +286,7 @@ TEST(CreatorFrame, TabWalksTheShownPageAndTheButtons) {
   HWND focus = first;
   for (int step = 0; step < 40; ++step) {
     const HWND before = focus;
-    PostMessageW(before, WM_KEYDOWN, VK_TAB, 1);
-    PostMessageW(before, WM_KEYUP, VK_TAB, 1 | (3u << 30));
+    ui::PressKey(before, VK_TAB);
     ui::WaitUntil(
         [&] {
           focus = FocusOf(creator.wizard());
@@ -331,24 +329,29 @@ TEST(CreatorFrame, ConfigDialogChangesTheRootDirectory) {
 
   HWND config = creator.OpenConfig();
   ASSERT_TRUE(config);
+  config_test::ExpectConfigShown(config, folder.path());
   HWND text = GetDlgItem(config, kRootTextBox);
   HWND change = GetDlgItem(config, IDOK);
-  EXPECT_EQ(ui::WindowText(change), texts::kConfigChange);
-  EXPECT_EQ(ui::WindowText(GetDlgItem(config, IDCANCEL)), texts::kConfigCancel);
+  // The folder button browses with its prompt; cancelled, the field stays.
+  ui::ClickButton(GetDlgItem(config, creator::Config::kBtnSearch));
+  HWND browser = ui::WaitForFolderBrowser(creator.process().id(), ui::kWait);
+  ASSERT_TRUE(browser);
+  EXPECT_TRUE(ui::FindControl(browser, L"Static", texts::kChooseFolder));
+  ui::CancelDialog(browser);
+  ASSERT_TRUE(ui::WaitForWindowGone(browser, ui::kWait));
+  EXPECT_EQ(ui::WindowText(text), folder.path());
   // "Cambiar" only for a text that is not empty; blanks count.
-  SendMessageW(text, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L""));
+  ui::SetEditText(text, L"");
   EXPECT_FALSE(IsWindowEnabled(change));
-  SendMessageW(text, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L" "));
+  ui::SetEditText(text, L" ");
   EXPECT_TRUE(IsWindowEnabled(change));
-  SendMessageW(text, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L"  C:\\Otra carpeta  "));
-  ui::ClickButton(change);
-  ASSERT_TRUE(ui::WaitForWindowGone(config, ui::kWait));
+  ASSERT_TRUE(config_test::ChangeRoot(config, L"  C:\\Otra carpeta  "));
   EXPECT_EQ(creator.RootDirectory(), L"C:\\Otra carpeta") << "trimmed";
 
   // "Cancelar" changes nothing.
   config = creator.OpenConfig();
   ASSERT_TRUE(config);
-  SendMessageW(GetDlgItem(config, kRootTextBox), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L"D:\\"));
+  ui::SetEditText(GetDlgItem(config, kRootTextBox), L"D:\\");
   ui::ClickButton(GetDlgItem(config, IDCANCEL));
   ASSERT_TRUE(ui::WaitForWindowGone(config, ui::kWait));
   EXPECT_EQ(creator.RootDirectory(), L"C:\\Otra carpeta");
@@ -376,7 +379,7 @@ TEST(CreatorFrame, OnACdItAsksForTheRootAndCancellingKeepsItsFolder) {
       ui::kWait));
   EXPECT_TRUE(IsWindowVisible(creator.wizard())) << "the wizard opens first";
   EXPECT_TRUE(ui::FindControl(chooser, L"Static", texts::kRootPrompt)) << "the prompt";
-  PostMessageW(chooser, WM_COMMAND, IDCANCEL, 0);
+  ui::CancelDialog(chooser);
   ASSERT_TRUE(ui::WaitForWindowGone(chooser, ui::kWait));
   creator.Settle();
   EXPECT_EQ(creator.RootDirectory(), L"S:\\");

@@ -139,10 +139,10 @@ TEST(CreatorSave, AnOldFileStaysWholeUntilTheNewOneIsWrittenThenTheLauncherShows
        L"El campo \"Parametro (Botón primario)\" del Item \"Ajedrez\" de la categoria "
        L"\"Juegos\" contiene comillas dobles (\"), que el archivo AutoRun.xml no admite en ese "
        L"campo.\r\nCámbielo y vuelva a intentarlo."},
-      {6, L"uno\r\nsigue 猫",
+      {6, L"uno\r\n1 < 2",
        L"El campo \"Descripción\" del Item \"Ajedrez\" de la categoria \"Juegos\" contiene el "
-       L"carácter \"猫\", que no se puede escribir en el archivo AutoRun.xml.\r\nCámbielo y "
-       L"vuelva a intentarlo."},
+       L"carácter <, que el archivo AutoRun.xml no admite en ese campo.\r\nCámbielo y vuelva a "
+       L"intentarlo."},
   };
   for (const auto& r : refused) {
     ui::DoubleClickListBoxEntry(c.Control(ListsPage::kItemList), 0);

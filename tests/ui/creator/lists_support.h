@@ -192,7 +192,7 @@ class Creator {
   // Presses OK (or Cancel) of the item editor and waits for it to go.
   bool CloseForm(HWND form, bool ok = true) {
     Settle();
-    ui::ClickButton(GetDlgItem(form, ok ? IDOK : IDCANCEL));
+    ui::ClickButton(GetDlgItem(form, ok ? ItemForm::kBtnOK : IDCANCEL));
     const bool gone = ui::WaitForWindowGone(form, ui::kWait);
     Settle();
     return gone;

@@ -3,6 +3,7 @@
 // rules, and "AutoRun.xml" saved (or not) into the root directory.
 #include <gtest/gtest.h>
 
+#include "config_support.h"
 #include "lists_support.h"
 
 namespace {
@@ -72,7 +73,7 @@ TEST(CreatorLists, CategoriesAndItemsWithTheirMessagesAndButtonStates) {
   refused.caption = L"Ya";
   refused.minimize = true;
   Creator::Type(form, refused);
-  ui::ClickButton(GetDlgItem(form, IDOK));
+  ui::ClickButton(GetDlgItem(form, ItemForm::kBtnOK));
   ASSERT_TRUE(ui::WaitForWindowGone(form, ui::kWait));
   const ui::MessageBoxInfo existing = c.Answer(L"OK");
   EXPECT_EQ(existing.caption, L"Item existente");
@@ -87,9 +88,9 @@ TEST(CreatorLists, CategoriesAndItemsWithTheirMessagesAndButtonStates) {
   EXPECT_EQ(ui::WindowText(FormBox(form, 7)), L"/q");
   EXPECT_EQ(ui::WindowText(FormBox(form, 2)), L"Ya");
   EXPECT_TRUE(ui::IsChecked(GetDlgItem(form, ItemForm::kMinimize + 0)));
-  EXPECT_FALSE(IsWindowEnabled(GetDlgItem(form, IDOK)));
+  EXPECT_FALSE(IsWindowEnabled(GetDlgItem(form, ItemForm::kBtnOK)));
   ui::SetEditText(FormBox(form, 0), L"Otro");
-  EXPECT_TRUE(IsWindowEnabled(GetDlgItem(form, IDOK)));
+  EXPECT_TRUE(IsWindowEnabled(GetDlgItem(form, ItemForm::kBtnOK)));
   ASSERT_TRUE(c.CloseForm(form));
   EXPECT_EQ(c.Items(), (std::vector<std::wstring>{L"Setup", L"Otro"}));
   EXPECT_EQ(c.SelectedItem(), 1);
@@ -99,8 +100,8 @@ TEST(CreatorLists, CategoriesAndItemsWithTheirMessagesAndButtonStates) {
   ui::DoubleClickListBoxEntry(c.Control(ListsPage::kItemList), 0);
   form = c.WaitForForm(L"Editar Item \"Setup\"");
   ASSERT_NE(form, nullptr);
-  EXPECT_EQ(ui::WindowText(GetDlgItem(form, IDOK)), L"&Modificar");
-  EXPECT_TRUE(IsWindowEnabled(GetDlgItem(form, IDOK)));
+  EXPECT_EQ(ui::WindowText(GetDlgItem(form, ItemForm::kBtnOK)), L"&Modificar");
+  EXPECT_TRUE(IsWindowEnabled(GetDlgItem(form, ItemForm::kBtnOK)));
   EXPECT_EQ(ui::WindowText(FormBox(form, 1)), L"setup.exe");
   ui::SetEditText(FormBox(form, 0), L"Instalar");
   ASSERT_TRUE(c.CloseForm(form));
@@ -113,7 +114,7 @@ TEST(CreatorLists, CategoriesAndItemsWithTheirMessagesAndButtonStates) {
   form = c.WaitForForm(add_caption);
   ASSERT_NE(form, nullptr);
   Creator::Type(form, Entry(L"setup", L"c.exe"));
-  ui::ClickButton(GetDlgItem(form, IDOK));
+  ui::ClickButton(GetDlgItem(form, ItemForm::kBtnOK));
   EXPECT_EQ(c.Answer(L"OK").caption, L"Item existente");
   form = c.WaitForForm(add_caption);
   ASSERT_NE(form, nullptr);
@@ -198,7 +199,7 @@ std::wstring Open(HWND form) {
       {ItemForm::kTextBox + 6, L"description"}, {ItemForm::kTextBox + 3, L"path2"},
       {ItemForm::kBrowse + 1, L"path2..."},     {ItemForm::kBrowse + 3, L"folder2..."},
       {ItemForm::kTextBox + 8, L"param2"},      {ItemForm::kTextBox + 4, L"caption2"},
-      {ItemForm::kMinimize + 1, L"minimize2"},  {IDOK, L"OK"},
+      {ItemForm::kMinimize + 1, L"minimize2"},  {ItemForm::kBtnOK, L"OK"},
   };
   std::wstring open;
   for (const auto& c : controls) {
@@ -236,7 +237,7 @@ TEST(CreatorItemEditor, FieldsOpenAsThePathsAreTypedAndChoosersStripTheRoot) {
   c.Press(ListsPage::kBtnAddItem);
   HWND form = c.WaitForForm(L"Agregar nuevo elemento a la categoria \"Juegos\"");
   ASSERT_NE(form, nullptr);
-  EXPECT_EQ(ui::WindowText(GetDlgItem(form, IDOK)), L"&Agregar");
+  EXPECT_EQ(ui::WindowText(GetDlgItem(form, ItemForm::kBtnOK)), L"&Agregar");
   EXPECT_EQ(ui::WindowText(GetDlgItem(form, IDCANCEL)), L"&Cancelar");
   // Activation puts the focus on the title.
   EXPECT_TRUE(ui::WaitUntil([&] { return FocusOf(form) == FormBox(form, 0); }, ui::kShortWait));
@@ -251,21 +252,30 @@ TEST(CreatorItemEditor, FieldsOpenAsThePathsAreTypedAndChoosersStripTheRoot) {
   EXPECT_EQ(start, 0u);
   EXPECT_EQ(end, 9u);
   ui::SetEditText(FormBox(form, 5), L"");
-  // "Opciones" opens the root directory dialog over the editor.
+  // "Opciones" opens the root directory dialog over the editor; back from it,
+  // the editor is activated again: the title has the focus, its text selected.
+  ui::SetEditText(FormBox(form, 0), L"Setup");
   ui::ClickButton(GetDlgItem(form, ItemForm::kOptions));
   HWND config = ui::WaitForDialog(c.pid(), texts::kConfigCaption, ui::kWait);
   ASSERT_NE(config, nullptr);
   EXPECT_FALSE(IsWindowEnabled(form));
-  PostMessageW(config, WM_COMMAND, IDCANCEL, 0);
+  ui::CancelDialog(config);
   ASSERT_TRUE(ui::WaitForWindowGone(config, ui::kWait));
+  EXPECT_TRUE(ui::WaitUntil([&] { return FocusOf(form) == FormBox(form, 0); }, ui::kWait));
+  SendMessageW(FormBox(form, 0), EM_GETSEL, reinterpret_cast<WPARAM>(&start),
+               reinterpret_cast<LPARAM>(&end));
+  EXPECT_EQ(start, 0u);
+  EXPECT_EQ(end, 5u);
+  ui::SetEditText(FormBox(form, 0), L"");
 
   const std::wstring closed = L"title image image... path path...";
   const std::wstring primary =
       L"title image image... path path... param caption minimize description path2 path2... "
       L"folder2...";
   EXPECT_EQ(Open(form), closed);
-  EXPECT_EQ(BoxColour(FormBox(form, 7)), GetSysColor(COLOR_BTNFACE));
-  EXPECT_EQ(BoxColour(FormBox(form, 1)), GetSysColor(COLOR_WINDOW));
+  const COLORREF face = GetSysColor(COLOR_BTNFACE), window = GetSysColor(COLOR_WINDOW);
+  EXPECT_EQ(ui::Eventually([&] { return BoxColour(FormBox(form, 7)); }, face), face);
+  EXPECT_EQ(ui::Eventually([&] { return BoxColour(FormBox(form, 1)); }, window), window);
 
   // Title alone: OK stays closed; one character of path opens it and the
   // primary fields.
@@ -273,7 +283,18 @@ TEST(CreatorItemEditor, FieldsOpenAsThePathsAreTypedAndChoosersStripTheRoot) {
   EXPECT_EQ(Open(form), closed);
   ui::SetEditText(FormBox(form, 1), L"s");
   EXPECT_EQ(Open(form), primary + L" OK");
-  EXPECT_EQ(BoxColour(FormBox(form, 7)), GetSysColor(COLOR_WINDOW));
+  EXPECT_EQ(ui::Eventually([&] { return BoxColour(FormBox(form, 7)); }, window), window);
+  // Enter in a one-line box does not accept the editor: OK is no default.
+  ui::PressKey(FormBox(form, 0), VK_RETURN);
+  EXPECT_FALSE(ui::WaitForWindowGone(form, ui::kShortWait));
+  EXPECT_EQ(Open(form), primary + L" OK");
+  // The description wraps its lines to its width.
+  ui::SetEditText(FormBox(form, 6),
+                  L"Una descripci\u00F3n larga que no cabe en una sola l\u00EDnea del cuadro "
+                  L"de texto, ni aun siendo este tan ancho como el editor entero.");
+  EXPECT_GT(SendMessageW(FormBox(form, 6), EM_GETLINECOUNT, 0, 0), 1);
+  EXPECT_EQ(GetScrollPos(FormBox(form, 6), SB_HORZ), 0);
+  ui::SetEditText(FormBox(form, 6), L"");
   ui::SetEditText(FormBox(form, 1), L"");
   EXPECT_EQ(Open(form), closed);
 
@@ -283,7 +304,7 @@ TEST(CreatorItemEditor, FieldsOpenAsThePathsAreTypedAndChoosersStripTheRoot) {
   EXPECT_EQ(Open(form), primary + L" param2 caption2 minimize2 OK");
   ui::SetEditText(FormBox(form, 1), L"");
   EXPECT_EQ(Open(form), closed + L" param2 caption2 minimize2");
-  EXPECT_EQ(BoxColour(FormBox(form, 3)), GetSysColor(COLOR_BTNFACE));
+  EXPECT_EQ(ui::Eventually([&] { return BoxColour(FormBox(form, 3)); }, face), face);
   EXPECT_EQ(ui::WindowText(FormBox(form, 3)), L"keygen.exe");  // kept
 
   // A file chosen inside the root directory comes back relative to it; one
@@ -307,7 +328,7 @@ TEST(CreatorItemEditor, FieldsOpenAsThePathsAreTypedAndChoosersStripTheRoot) {
   ui::ClickButton(GetDlgItem(form, ItemForm::kBrowse + 1));
   chooser = ui::WaitForDialog(c.pid(), L"Seleccione un archivo", ui::kWait);
   ASSERT_NE(chooser, nullptr);
-  PostMessageW(chooser, WM_COMMAND, IDCANCEL, 0);
+  ui::CancelDialog(chooser);
   ASSERT_TRUE(ui::WaitForWindowGone(chooser, ui::kWait));
   c.Settle();
   EXPECT_EQ(ui::WindowText(FormBox(form, 3)), L"keygen.exe");
@@ -324,10 +345,24 @@ TEST(CreatorItemEditor, FieldsOpenAsThePathsAreTypedAndChoosersStripTheRoot) {
         return browser != nullptr;
       },
       ui::kWait));
-  PostMessageW(browser, WM_COMMAND, IDCANCEL, 0);
+  ui::CancelDialog(browser);
   ASSERT_TRUE(ui::WaitForWindowGone(browser, ui::kWait));
   c.Settle();
   EXPECT_EQ(ui::WindowText(FormBox(form, 3)), L"keygen.exe");
+
+  // "Opciones" changes the root directory for the choosers that follow.
+  ui::ClickButton(GetDlgItem(form, ItemForm::kOptions));
+  config = ui::WaitForDialog(c.pid(), texts::kConfigCaption, ui::kWait);
+  ASSERT_NE(config, nullptr);
+  config_test::ExpectConfigShown(config, folder.path());
+  ASSERT_TRUE(config_test::ChangeRoot(config, folder / L"sub"));
+  ui::ClickButton(GetDlgItem(form, ItemForm::kBrowse + 0));
+  chooser = ui::WaitForDialog(c.pid(), L"Seleccione un archivo", ui::kWait);
+  ASSERT_NE(chooser, nullptr);
+  ASSERT_TRUE(ui::AnswerFileDialog(chooser, folder / L"sub\\instalar.exe"));
+  ASSERT_TRUE(ui::WaitForWindowGone(chooser, ui::kWait));
+  c.Settle();
+  EXPECT_EQ(ui::WindowText(FormBox(form, 1)), L"instalar.exe");
 
   // Esc: not accepted, nothing added.
   ui::PressKey(FormBox(form, 0), VK_ESCAPE);

@@ -15,8 +15,11 @@
 #include "creator/win/lists_page.h"
 #include "document/menu_opening.h"
 #include "driver/driver.h"
+#include "tests/latin1_text.h"
 
 namespace {
+
+using test_text::Latin1ToUtf8;
 
 namespace texts = creator::texts;
 using creator::ItemForm;
@@ -217,7 +220,7 @@ TEST(CreatorOpening, TheDemoMediumFillsEveryPageAndSavesBackOnlyWhatWasChanged) 
   EXPECT_EQ(box(8), L"");
   ui::SetEditText(GetDlgItem(form, ItemForm::kTextBox + 0), L"Editor de notas");
   c.Settle();
-  ui::ClickButton(GetDlgItem(form, IDOK));
+  ui::ClickButton(GetDlgItem(form, ItemForm::kBtnOK));
   ASSERT_TRUE(ui::WaitForWindowGone(form, ui::kWait));
   c.Settle();
   EXPECT_EQ(c.List(ListsPage::kItemList),
@@ -301,6 +304,42 @@ TEST(CreatorOpening, ARepeatedTitleIsKeptAndNamedOnceAndSavedAsItWas) {
   c.Answer(L"Yes");
   c.Answer(L"OK");
   EXPECT_EQ(ui::ReadFileBytes(medium / L"AutoRun.xml"), repeated);
+}
+
+// The demo in UTF-8 with its mark, its title in Greek and a category in
+// Cyrillic: opened with every text as written, and saved back byte for byte.
+TEST(CreatorOpening, ADocumentInUtf8OpensInAnyScriptAndSavesBackAsItWas) {
+  const std::string utf8 =
+      "\xEF\xBB\xBF" +
+      Replaced(
+          Replaced(Latin1ToUtf8(DemoDocument()), "Men\xC3\xBA de Inicio de Demostraci\xC3\xB3n",
+                   "\xCE\x9C\xCE\xB5\xCE\xBD\xCE\xBF\xCF\x8D"),
+          "Caption=\"Utilidades\"",
+          "Caption=\"\xD0\xA3\xD1\x82\xD0\xB8\xD0\xBB\xD0\xB8\xD1\x82\xD1\x8B\"");
+  ui::ScratchFolder medium(L"opening-utf8");
+  ASSERT_TRUE(ui::WriteFileBytes(medium / L"AutoRun.xml", utf8));
+
+  OpenedCreator c(medium.path());
+  ASSERT_TRUE(c.wizard());
+  c.Settle();
+  EXPECT_TRUE(c.NoMessageBox());
+  EXPECT_EQ(c.Text(kTitle), L"\u039c\u03b5\u03bd\u03bf\u03cd");
+  EXPECT_EQ(c.Text(kWindowText),
+            L"Bienvenido al disco de demostración.\r\nElija un programa de la lista.");
+  c.Press(kBtnOK);
+  c.Press(kBtnOK);
+  EXPECT_EQ(c.List(ListsPage::kCatList),
+            (std::vector<std::wstring>{L"Programas", L"Documentos",
+                                       L"\u0423\u0442\u0438\u043b\u0438\u0442\u044b", L"Vacía"}));
+  ui::ClickListBoxEntry(c.Control(ListsPage::kCatList), 1);
+  c.Settle();
+  ASSERT_TRUE(c.Enabled(kBtnSave));
+  c.Press(kBtnSave);
+  c.Answer(L"Yes");
+  const ui::MessageBoxInfo saved = c.Answer(L"OK");
+  EXPECT_EQ(saved.caption, L"Archivo de configuración guardado");
+  EXPECT_NE(saved.text.find(texts::kMenuSavedUtf8), std::wstring::npos);
+  EXPECT_EQ(ui::ReadFileBytes(medium / L"AutoRun.xml"), utf8);
 }
 
 TEST(CreatorOpening, APathThatDoesNotExistIsNamedAndTheCreatorStartsEmpty) {

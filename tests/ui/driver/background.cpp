@@ -1,6 +1,8 @@
 #include "driver/background.h"
 
+#include <cstdio>
 #include <cstdlib>
+#include <exception>
 
 namespace ui {
 
@@ -18,7 +20,16 @@ void Background::Join() {
 }
 
 DWORD WINAPI Background::Run(void* self) {
-  static_cast<Background*>(self)->work_();
+  try {
+    static_cast<Background*>(self)->work_();
+  } catch (const std::exception& e) {
+    // The test's thread is most likely in the modal loop this work was to
+    // answer, and would wait there until its time is up: end the test program
+    // now, saying why.
+    std::fprintf(stderr, "background work of a test failed: %s\n", e.what());
+    std::fflush(stderr);
+    std::abort();
+  }
   return 0;
 }
 

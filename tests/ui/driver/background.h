@@ -8,6 +8,10 @@
 //
 //   ui::BackgroundValue<bool> typed([] { ...; return true; });
 //   EXPECT_TRUE(typed.Get());
+//
+// An exception that ends the work (a control the driver could not reach, say)
+// ends the test program at once with its text: the test's thread is most
+// likely waiting in the modal loop that the work was to answer.
 #pragma once
 
 #include <windows.h>

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "driver/reach.h"
 #include "driver/window_query.h"
 
 namespace ui {
@@ -13,6 +14,7 @@ namespace {
 bool SetBoxText(HWND dialog, int id, int value) {
   HWND box = GetDlgItem(dialog, id);
   if (!box) return false;
+  RequireReachable(box, "type into", true);
   const std::wstring text = std::to_wstring(value);
   DWORD_PTR ignored = 0;
   return SendMessageTimeoutW(box, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text.c_str()),
@@ -20,9 +22,22 @@ bool SetBoxText(HWND dialog, int id, int value) {
 }
 
 bool Press(HWND dialog, int id, Timeout timeout) {
+  RequireReachable(GetDlgItem(dialog, id), "click");
   PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED),
                reinterpret_cast<LPARAM>(GetDlgItem(dialog, id)));
   return WaitForWindowGone(dialog, timeout);
+}
+
+// The Red, Green and Blue boxes show only once the dialog is opened out with
+// "Define Custom Colors >>", as a person does first.
+void OpenOut(HWND dialog) {
+  HWND red = GetDlgItem(dialog, COLOR_RED);
+  if (!red || WhyUnreachable(red).empty()) return;
+  HWND mix = GetDlgItem(dialog, COLOR_MIX);
+  RequireReachable(mix, "click");
+  PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(COLOR_MIX, BN_CLICKED),
+               reinterpret_cast<LPARAM>(mix));
+  WaitUntil([&] { return WhyUnreachable(red).empty(); }, kWait);
 }
 
 }  // namespace
@@ -44,12 +59,15 @@ HWND WaitForColourDialog(DWORD process_id, Timeout timeout) {
 }
 
 bool TypeColour(HWND dialog, COLORREF colour) {
+  OpenOut(dialog);
   return SetBoxText(dialog, COLOR_RED, GetRValue(colour)) &&
          SetBoxText(dialog, COLOR_GREEN, GetGValue(colour)) &&
          SetBoxText(dialog, COLOR_BLUE, GetBValue(colour));
 }
 
 void AddCustomColour(HWND dialog) {
+  OpenOut(dialog);
+  RequireReachable(GetDlgItem(dialog, COLOR_ADD), "click");
   DWORD_PTR ignored = 0;
   SendMessageTimeoutW(dialog, WM_COMMAND, MAKEWPARAM(COLOR_ADD, BN_CLICKED),
                       reinterpret_cast<LPARAM>(GetDlgItem(dialog, COLOR_ADD)), SMTO_ABORTIFHUNG,
@@ -59,6 +77,7 @@ void AddCustomColour(HWND dialog) {
 bool ClickCustomColour(HWND dialog, int index) {
   HWND boxes = GetDlgItem(dialog, COLOR_CUSTOM1);
   if (!boxes || index < 0 || index > 15) return false;
+  RequireReachable(boxes, "click a custom colour of");
   // Two rows of eight boxes fill the control.
   RECT area = {};
   GetClientRect(boxes, &area);

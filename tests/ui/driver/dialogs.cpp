@@ -1,5 +1,6 @@
 #include "driver/dialogs.h"
 
+#include "driver/reach.h"
 #include "driver/window_query.h"
 
 namespace ui {
@@ -35,6 +36,7 @@ HWND ControlById(HWND top, int id) {
 }
 
 bool SetEditText(HWND edit, const std::wstring& text) {
+  RequireReachable(edit, "type into", true);
   DWORD_PTR result = 0;
   return SendMessageTimeoutW(edit, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text.c_str()),
                              SMTO_ABORTIFHUNG, kSendTimeoutMs, &result) != 0 &&
@@ -42,12 +44,25 @@ bool SetEditText(HWND edit, const std::wstring& text) {
 }
 
 void PressKey(HWND window, UINT virtual_key) {
+  RequireReachable(window, "press a key in");
   const UINT scan = MapVirtualKeyW(virtual_key, MAPVK_VK_TO_VSC);
   PostMessageW(window, WM_KEYDOWN, virtual_key, 1 | (scan << 16));
   PostMessageW(window, WM_KEYUP, virtual_key, 1 | (scan << 16) | (3u << 30));
 }
 
+void TypeKeys(HWND edit, const std::wstring& text) {
+  RequireReachable(edit, "type into", true);
+  for (wchar_t c : text) SendBounded(edit, WM_CHAR, c, 1);
+}
+
+void PressAltKey(HWND window, wchar_t letter) {
+  RequireReachable(window, "press a key in");
+  const LPARAM alt_down = 1 | (1 << 29);
+  PostMessageW(window, WM_SYSCHAR, letter, alt_down);
+}
+
 void SetCheck(HWND check_box, bool checked) {
+  RequireReachable(check_box, "click");
   SendBounded(check_box, BM_SETCHECK, checked ? BST_CHECKED : BST_UNCHECKED, 0);
   Notify(check_box, BN_CLICKED);
 }
@@ -67,7 +82,9 @@ bool AnswerFileDialog(HWND dialog, const std::wstring& path) {
     }
   }
   if (!name || !SetEditText(name, path)) return false;
-  PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
+  HWND open = GetDlgItem(dialog, IDOK);
+  RequireReachable(open, "click");
+  PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), reinterpret_cast<LPARAM>(open));
   return true;
 }
 
@@ -90,9 +107,20 @@ int ListBoxSelection(HWND list) {
   return selected == LB_ERR ? -1 : static_cast<int>(selected);
 }
 
-void PressButton(HWND button) { SendNotifyMessageW(button, BM_CLICK, 0, 0); }
+void PressButton(HWND button) {
+  RequireReachable(button, "click");
+  SendNotifyMessageW(button, BM_CLICK, 0, 0);
+}
+
+void CancelDialog(HWND dialog) {
+  HWND cancel = GetDlgItem(dialog, IDCANCEL);
+  RequireReachable(cancel, "click");
+  PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED),
+               reinterpret_cast<LPARAM>(cancel));
+}
 
 void ClickListBoxEntry(HWND list, int index) {
+  RequireReachable(list, "pick an entry of");
   SendBounded(list, LB_SETCURSEL, static_cast<WPARAM>(index), 0);
   Notify(list, LBN_SELCHANGE);
 }

@@ -1,7 +1,8 @@
 // The UI test driver: starts the real programs, finds and reads their windows
 // and controls (also those of another process), clicks buttons, tabs and menu
-// entries, sends tray notifications, reads and answers message boxes, and
-// waits for windows, processes and files. Every wait has a time limit; a
+// entries, sends tray notifications, reads and answers message boxes, waits
+// for windows, processes and files, and lists what a person would see wrong
+// in a window (sight.h). Every wait has a time limit; a
 // started program is ended when its Process object goes, so a failing test
 // leaves nothing running. For Windows tests, under Wine or on Windows.
 //
@@ -24,6 +25,8 @@
 #include "driver/message_box.h"
 #include "driver/mouse_drag.h"
 #include "driver/process.h"
+#include "driver/reach.h"
 #include "driver/remote_controls.h"
+#include "driver/sight.h"
 #include "driver/wait.h"
 #include "driver/window_query.h"

@@ -1,14 +1,27 @@
 #include "driver/input.h"
 
+#include "driver/reach.h"
 #include "driver/window_query.h"
 
 namespace ui {
 
-void ClickButton(HWND button) { PostMessageW(button, BM_CLICK, 0, 0); }
+void ClickButton(HWND button) {
+  RequireReachable(button, "click");
+  PostMessageW(button, BM_CLICK, 0, 0);
+}
 
-void PostClose(HWND window) { PostMessageW(window, WM_CLOSE, 0, 0); }
+void PostClose(HWND window) {
+  RequireReachable(window, "close");
+  PostMessageW(window, WM_CLOSE, 0, 0);
+}
 
-void Minimize(HWND window) { PostMessageW(window, WM_SYSCOMMAND, SC_MINIMIZE, 0); }
+void Minimize(HWND window) {
+  RequireReachable(window, "minimise");
+  if (!(GetWindowLongW(window, GWL_STYLE) & WS_MINIMIZEBOX)) {
+    throw Unreachable("cannot minimise a window without a minimise box");
+  }
+  PostMessageW(window, WM_SYSCOMMAND, SC_MINIMIZE, 0);
+}
 
 void PostTrayNotification(HWND tray_window, UINT callback_message, UINT mouse_message,
                           UINT icon_id) {

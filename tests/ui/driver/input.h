@@ -7,6 +7,9 @@
 
 namespace ui {
 
+// Each action here raises ui::Unreachable, naming the control, when a person
+// could not reach it (driver/reach.h).
+
 // Presses a push button (BM_CLICK, posted: a button that opens a modal box
 // must not hold up the test).
 void ClickButton(HWND button);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "driver/reach.h"
 #include "driver/window_query.h"
 
 namespace ui {
@@ -58,6 +59,7 @@ bool AnswerMessageBox(const MessageBoxInfo& box, const std::wstring& button) {
   for (const Control& control : ListControls(box.hwnd)) {
     if (_wcsicmp(control.class_name.c_str(), L"Button") == 0 &&
         WithoutMarks(control.text) == WithoutMarks(button)) {
+      RequireReachable(control.hwnd, "answer with");
       PostMessageW(box.hwnd, WM_COMMAND, MAKEWPARAM(control.id, BN_CLICKED),
                    reinterpret_cast<LPARAM>(control.hwnd));
       return true;

@@ -17,4 +17,21 @@ inline constexpr Timeout kShortWait{1500};
 // returns whether it held. The condition is checked at least once.
 bool WaitUntil(const std::function<bool()>& condition, Timeout timeout, Timeout poll = Timeout(10));
 
+// For what a person sees change after an action (a colour on the screen, a
+// text, a state): reads until `read()` gives `expected` or `timeout` has
+// passed, and gives the last value read, so that
+//   EXPECT_EQ(ui::Eventually([&] { return BoxColour(box); }, white), white);
+// shows what was there instead when it never came.
+template <typename Read, typename T>
+auto Eventually(Read read, const T& expected, Timeout timeout = kWait) -> decltype(read()) {
+  auto value = read();
+  WaitUntil(
+      [&] {
+        value = read();
+        return value == expected;
+      },
+      timeout);
+  return value;
+}
+
 }  // namespace ui

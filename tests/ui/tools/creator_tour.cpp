@@ -93,9 +93,10 @@ void Next(HWND wizard, DWORD process) {
 }
 
 // Presses `button` and fills the modal dialog titled `caption` that it opens:
-// each (id, text) pair typed, then OK. False when the dialog did not come or go.
+// each (id, text) pair typed, then OK (`ok`). False when the dialog did not
+// come or go.
 bool FillDialog(HWND button, DWORD process, const std::wstring& caption,
-                const std::vector<std::pair<int, std::wstring>>& fields) {
+                const std::vector<std::pair<int, std::wstring>>& fields, int ok = IDOK) {
   ui::ClickButton(button);
   HWND dialog = ui::WaitForDialog(process, caption, ui::kWait);
   if (!dialog) {
@@ -103,7 +104,7 @@ bool FillDialog(HWND button, DWORD process, const std::wstring& caption,
     return false;
   }
   for (const auto& [id, text] : fields) ui::SetEditText(GetDlgItem(dialog, id), text);
-  ui::ClickButton(GetDlgItem(dialog, IDOK));
+  ui::ClickButton(GetDlgItem(dialog, ok));
   return ui::WaitForWindowGone(dialog, ui::kWait);
 }
 
@@ -131,7 +132,8 @@ void FillLists(HWND page, DWORD process) {
       if (!FillDialog(GetDlgItem(page, ListsPage::kBtnAddItem), process, caption,
                       {{ItemForm::kTextBox + 0, title},
                        {ItemForm::kTextBox + 1, path},
-                       {ItemForm::kTextBox + 6, L"Se instala desde el disco."}})) {
+                       {ItemForm::kTextBox + 6, L"Se instala desde el disco."}},
+                      ItemForm::kBtnOK)) {
         return;
       }
     }
@@ -160,11 +162,10 @@ int Tour(const std::wstring& folder) {
   Settle(wizard);
 
   if (HWND title = InShownPage(wizard, L"Edit", 0)) {
-    SendMessageW(title, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L"Menú de Inicio de ejemplo"));
+    ui::SetEditText(title, L"Menú de Inicio de ejemplo");
   }
   if (HWND text = InShownPage(wizard, L"Edit", 1)) {
-    SendMessageW(text, WM_SETTEXT, 0,
-                 reinterpret_cast<LPARAM>(L"Bienvenido. Elija un programa para instalarlo."));
+    ui::SetEditText(text, L"Bienvenido. Elija un programa para instalarlo.");
   }
   Settle(wizard);
   if (!Stop(folder, L"page-0")) return 1;

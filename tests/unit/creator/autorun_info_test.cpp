@@ -132,34 +132,26 @@ TEST(AutorunInfo, PathsUnderTheRootAreJoinedWithoutLookingAtItsEnd) {
   EXPECT_EQ(IconFileUnderRoot(L"C:\\CD", L"C:\\x.ico,1"), L"C:\\CD\\C:\\x.ico");
 }
 
-TEST(AutorunInfo, UnwritableTextIsNamedByFieldOrEntry) {
-  // Pretend the code page lacks the euro sign.
-  const auto fits = [](const std::wstring& text) {
-    return std::find(text.begin(), text.end(), L'€') == text.end();
+// What the code page holds is written in it as always; one character it
+// lacks, and the whole file is UTF-16 after its byte-order mark.
+TEST(AutorunInfo, BytesInTheCodePageOrElseUtf16) {
+  // Pretend the code page is Latin-1.
+  const auto latin1 = [](const std::wstring& text, std::string* out) {
+    out->clear();
+    bool all = true;
+    for (wchar_t c : text) {
+      all = all && c <= 0xFF;
+      out->push_back(c <= 0xFF ? static_cast<char>(c) : '?');
+    }
+    return all;
   };
-  AutorunInfo info;
-  info.label = L"DISCO";
-  info.program = L"setup.exe";
-  info.icon = L"setup.exe,0";
-  info.entries = {{L"Uno", L"uno.txt", true}, {L"Dos", L"dos", false}};
-  EXPECT_EQ(UnwritableField(info, fits), std::nullopt);
+  const InfBytes fits = AutorunInfoBytes(L"Label=Men\u00fa\r\n", latin1);
+  EXPECT_FALSE(fits.utf16);
+  EXPECT_EQ(fits.bytes, "Label=Men\xFA\r\n");
 
-  const std::wstring end =
-      L" contiene caracteres que no se pueden escribir en el archivo AutoRun.inf.\r\n"
-      L"Cámbielos y vuelva a intentarlo.";
-  AutorunInfo bad = info;
-  bad.icon = L"€.ico,0";
-  EXPECT_EQ(UnwritableField(bad, fits), L"El campo \"Icono\"" + end);
-  bad.program = L"€.exe";
-  EXPECT_EQ(UnwritableField(bad, fits), L"El campo \"Ejecutar\"" + end);
-
-  bad = info;
-  bad.entries[1].path = L"€";
-  EXPECT_EQ(UnwritableField(bad, fits),
-            L"El elemento 2 del Menú Contextual (columna \"Ejecutar\")" + end);
-  bad.entries[1].menu_text = L"5 €";
-  EXPECT_EQ(UnwritableField(bad, fits),
-            L"El elemento 2 del Menú Contextual (columna \"Texto de Menú\")" + end);
+  const InfBytes wide = AutorunInfoBytes(L"L=\u00fa\u03a9\U0001F600\r\n", latin1);
+  EXPECT_TRUE(wide.utf16);
+  EXPECT_EQ(wide.bytes, std::string("\xFF\xFEL\0=\0\xFA\0\xA9\x03=\xD8\0\xDE\r\0\n\0", 18));
 }
 
 TEST(AutorunInfo, IconFieldReading) {

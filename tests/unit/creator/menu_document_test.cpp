@@ -7,8 +7,11 @@
 #include <map>
 
 #include "creator/texts.h"
+#include "document/utf8.h"
 
 namespace {
+
+const std::wstring kLoneSurrogate(1, static_cast<wchar_t>(0xD800));
 
 using creator::BuildMenuDocument;
 using creator::CategoryStore;
@@ -106,6 +109,34 @@ TEST(MenuDocument, WritesTheModelByteForByte) {
   ASSERT_FALSE(written.refusal.has_value())
       << std::string(written.refusal->message.begin(), written.refusal->message.end());
   EXPECT_EQ(written.bytes, Fixture("edge_cases.xml"));
+  EXPECT_EQ(written.encoding, document::TextEncoding::kAnsi);
+}
+
+// One character the code page lacks, wherever it stands, and the whole
+// document is UTF-8 after its byte-order mark: the same lines, every text in
+// UTF-8 (here the code page's own "€" and "í" as well).
+TEST(MenuDocument, WritesUtf8WithAMarkWhenATextDoesNotFitTheCodePage) {
+  const std::function<void(tDocConfig&, CategoryStore&)> cases[] = {
+      [](tDocConfig& c, CategoryStore&) { c.WindowName = L"Μενού"; },
+      [](tDocConfig&, CategoryStore& s) { s.At(1).Caption = L"Пусто"; },
+      [](tDocConfig&, CategoryStore& s) { s.At(2).Item(1)->Imagen = L"img\\猫.png"; },
+      [](tDocConfig&, CategoryStore& s) { s.At(0).Item(1)->Description += L" \U0001F600"; },
+      [](tDocConfig&, CategoryStore& s) { s.At(0).Item(3)->Param1 = L"/ελληνικά"; },
+  };
+  const auto utf8_code_page = [](const std::wstring& text, std::string* out) {
+    return document::WideToUtf8(text, out);
+  };
+  for (const auto& spoil : cases) {
+    tDocConfig config = EdgeConfig();
+    CategoryStore store = EdgeStore();
+    spoil(config, store);
+    const auto written = BuildMenuDocument(config, store, ToWindows1252);
+    ASSERT_FALSE(written.refusal.has_value());
+    EXPECT_EQ(written.encoding, document::TextEncoding::kUtf8);
+    const auto same_lines = BuildMenuDocument(config, store, utf8_code_page);
+    EXPECT_EQ(written.bytes, "\xEF\xBB\xBF" + same_lines.bytes);
+    EXPECT_NE(same_lines.bytes.find("Juegos \xE2\x82\xAC y m\xC3\xA1s"), std::string::npos);
+  }
 }
 
 TEST(MenuDocument, EditedTitlesAndDeletedCategoriesAreWrittenAsTheyStand) {
@@ -127,9 +158,9 @@ TEST(MenuDocument, EditedTitlesAndDeletedCategoriesAreWrittenAsTheyStand) {
             Fixture("released_only_category.xml"));
 }
 
-// Values that would make the document unreadable, or that the code page
-// cannot hold: nothing is written, and the author reads which field of which
-// item of which category.
+// Values that would make the document unreadable, or that no encoding can
+// hold: nothing is written, and the author reads which field of which item of
+// which category.
 TEST(MenuDocument, RefusesWhatCannotBeWrittenNamingTheField) {
   struct Case {
     const char* what;
@@ -170,21 +201,28 @@ TEST(MenuDocument, RefusesWhatCannotBeWrittenNamingTheField) {
        L"archivo AutoRun.xml no admite en ese campo.\r\nCámbielo y vuelva a intentarlo."},
       {"quote in the window title", [](tDocConfig& c, CategoryStore&) { c.WindowName = L"\""; }, -1,
        0, MenuField::kWindowName, R::kQuote, L"\"", L""},
-      {"a character outside the code page",
-       [](tDocConfig&, CategoryStore& s) { s.At(2).Item(1)->Imagen = L"img\\猫.png"; }, 2, 1,
-       MenuField::kImagen, R::kCodePage, L"猫",
+      {"half a surrogate pair, which no encoding holds",
+       [](tDocConfig&, CategoryStore& s) {
+         s.At(2).Item(1)->Imagen = L"img\\" + kLoneSurrogate + L".png";
+       },
+       2, 1, MenuField::kImagen, R::kCodePage, kLoneSurrogate,
        L"El campo \"Imagen\" del Item \"Uno\" de la categoria \"Utilidades\" contiene el carácter "
-       L"\"猫\", que no se puede escribir en el archivo AutoRun.xml.\r\nCámbielo y vuelva a "
-       L"intentarlo."},
-      {"a character beyond the basic plane",
-       [](tDocConfig&, CategoryStore& s) { s.At(0).Item(1)->Description = L"ok \U0001F600 ok"; }, 0,
-       1, MenuField::kDescription, R::kCodePage, L"\U0001F600", L""},
-      {"code page before quotes: the first field in document order wins",
+       L"\"" +
+           kLoneSurrogate +
+           L"\", que no se puede escribir en el archivo AutoRun.xml.\r\nCámbielo y vuelva a "
+           L"intentarlo."},
+      {"unwritable before quotes: the first field in document order wins",
+       [](tDocConfig& c, CategoryStore& s) {
+         c.WindowName = kLoneSurrogate;
+         s.At(0).Caption = L"\"";
+       },
+       -1, 0, MenuField::kWindowName, R::kCodePage, kLoneSurrogate, L""},
+      {"a character outside the code page does not let a quote through",
        [](tDocConfig& c, CategoryStore& s) {
          c.WindowName = L"Ω";
          s.At(0).Caption = L"\"";
        },
-       -1, 0, MenuField::kWindowName, R::kCodePage, L"Ω", L""},
+       0, 0, MenuField::kCaption, R::kQuote, L"\"", L""},
   };
   for (const Case& c : cases) {
     tDocConfig config = EdgeConfig();

@@ -7,8 +7,12 @@
 
 #include "creator/menu_document.h"
 #include "creator/texts.h"
+#include "document/utf8.h"
+#include "tests/latin1_text.h"
 
 namespace {
+
+using test_text::Latin1ToUtf8;
 
 using creator::OpenedMenu;
 using creator::OpenMenu;
@@ -18,6 +22,11 @@ std::wstring FromLatin1(std::string_view ansi) {
   std::wstring wide;
   for (char c : ansi) wide.push_back(static_cast<wchar_t>(static_cast<unsigned char>(c)));
   return wide;
+}
+
+std::wstring ToWide(std::string_view bytes, document::TextEncoding encoding) {
+  return encoding == document::TextEncoding::kUtf8 ? document::Utf8ToWide(bytes)
+                                                   : FromLatin1(bytes);
 }
 
 bool ToLatin1(const std::wstring& text, std::string* out) {
@@ -70,7 +79,7 @@ std::string Item(const std::string& title) {
 
 TEST(OpenedMenu, TheDemoMediumComesBackAsTheModelThatWritesItsBytes) {
   const std::string demo = Demo();
-  const OpenedMenu opened = OpenMenu(demo, FromLatin1);
+  const OpenedMenu opened = OpenMenu(demo, ToWide);
   EXPECT_TRUE(opened.broken_message.empty());
   EXPECT_TRUE(opened.repeated_message.empty());
   EXPECT_EQ(opened.config.WindowName, L"Menú de Inicio de Demostración");
@@ -94,7 +103,7 @@ TEST(OpenedMenu, RepeatedTitlesAreKeptInOrderNamedOnceAndWrittenAgain) {
   const std::string doc = Document(kConfig, "\t<Tabs>\r\n\t\t<Category Caption=\"Juegos\">\r\n" +
                                                 Item("Setup") + Item("SETUP") + Item("Otro") +
                                                 Item("setup") + "\t\t</Category>\r\n\t</Tabs>\r\n");
-  OpenedMenu opened = OpenMenu(doc, FromLatin1);
+  OpenedMenu opened = OpenMenu(doc, ToWide);
   const creator::clsCategories& games = opened.store.Peek(0);
   ASSERT_EQ(games.Count(), 4);
   EXPECT_EQ(games.Item(2L)->Title, L"SETUP");
@@ -135,7 +144,7 @@ TEST(OpenedMenu, ABrokenDocumentSaysWhereAndKeepsWhatTheLauncherShows) {
        L"- <TabStripBold> contiene \"Si\"", L"", 1},
   };
   for (const auto& c : cases) {
-    const OpenedMenu opened = OpenMenu(c.document, FromLatin1);
+    const OpenedMenu opened = OpenMenu(c.document, ToWide);
     const std::string doc(c.document.begin(), c.document.end());
     EXPECT_EQ(opened.broken_message.rfind(creator::texts::kOpenBrokenStart, 0), 0u) << doc;
     EXPECT_NE(opened.broken_message.find(c.says), std::wstring::npos) << doc;
@@ -144,6 +153,82 @@ TEST(OpenedMenu, ABrokenDocumentSaysWhereAndKeepsWhatTheLauncherShows) {
     EXPECT_EQ(opened.config.WindowName, c.window_name) << doc;
     EXPECT_EQ(opened.store.lLastCategory + 1, c.categories) << doc;
   }
+}
+
+// The demo as Notepad saves it today, with and without the byte-order mark:
+// the same model as the creator's own bytes, which fit the code page and so
+// are written as the creator always wrote them.
+TEST(OpenedMenu, TheDemoSavedAsUtf8OpensAsTheDemo) {
+  const std::string demo = Demo();
+  const std::string utf8 = Latin1ToUtf8(demo);
+  for (const std::string& bytes : {utf8, "\xEF\xBB\xBF" + utf8}) {
+    const OpenedMenu opened = OpenMenu(bytes, ToWide);
+    EXPECT_TRUE(opened.broken_message.empty());
+    EXPECT_EQ(opened.config.WindowName, L"Menú de Inicio de Demostración");
+    EXPECT_EQ(opened.store.Peek(3).Caption, L"Vacía");
+    EXPECT_EQ(WrittenAgain(opened), demo);
+  }
+}
+
+// A menu in Greek: written in UTF-8, opened again as it was, its titles
+// compared in any letter case of their script.
+TEST(OpenedMenu, AGreekMenuComesBackAndItsRepeatedTitlesAreNamed) {
+  creator::tDocConfig config{
+      L"Μενού εκκίνησης", L"8000000F", L"000000", L"Καλώς ήρθατε\r\nΕπιλέξτε", L"808080", L"000000",
+      L"C0C0C0",          L"C0C0C0",   L"False"};
+  creator::CategoryStore store;
+  store.AddFirstCategory(L"Παιχνίδια");
+  creator::clsItems chess;
+  chess.Title = L"Σκάκι";
+  chess.Installer = L"παιχνίδια\\σκάκι.exe";
+  chess.Param1 = L"/γλώσσα=ελ";
+  chess.Description = L"Δύο γραμμές\r\nκειμένου";
+  ASSERT_TRUE(creator::AddItemToCategory(store, 0, chess));
+  const creator::MenuDocument written = BuildMenuDocument(config, store, ToLatin1);
+  ASSERT_FALSE(written.refusal);
+  ASSERT_EQ(written.encoding, document::TextEncoding::kUtf8);
+
+  const OpenedMenu opened = OpenMenu(written.bytes, ToWide);
+  EXPECT_TRUE(opened.broken_message.empty());
+  EXPECT_EQ(opened.config.WindowName, config.WindowName);
+  EXPECT_EQ(opened.config.WindowText, config.WindowText);
+  EXPECT_EQ(opened.store.Peek(0).Caption, L"Παιχνίδια");
+  const creator::clsItems* item = opened.store.Peek(0).Item(1L);
+  ASSERT_NE(item, nullptr);
+  EXPECT_EQ(item->Title, chess.Title);
+  EXPECT_EQ(item->Installer, chess.Installer);
+  EXPECT_EQ(item->Param1, chess.Param1);
+  EXPECT_EQ(item->Description, chess.Description);
+  EXPECT_EQ(WrittenAgain(opened), written.bytes);
+
+  const std::string repeated =
+      "\xEF\xBB\xBF" +
+      Document(kConfig, "\t<Tabs>\r\n\t\t<Category Caption=\"\xCE\x91\">\r\n" +
+                            Item("\xCE\xA3\xCE\xBA\xCE\xAC\xCE\xBA\xCE\xB9") +  // Σκάκι
+                            Item("\xCE\xA3\xCE\x9A\xCE\x86\xCE\x9A\xCE\x99") +  // ΣΚΆΚΙ
+                            "\t\t</Category>\r\n\t</Tabs>\r\n");
+  EXPECT_EQ(OpenMenu(repeated, ToWide).repeated_message,
+            std::wstring(creator::texts::kOpenRepeatedStart) +
+                L"- \"ΣΚΆΚΙ\" en la categoria \"Α\"" + creator::texts::kOpenRepeatedEnd);
+}
+
+// Where a document saved with a byte-order mark breaks, counted as in the
+// same document without it, a character of UTF-8 one column.
+TEST(OpenedMenu, ABrokenUtf8DocumentSaysWhereAsAnEditorCounts) {
+  const std::string broken =
+      "<AutoRun>\r\n<Config><Window Name=\"\xCE\x9C\xCE\xB5\" BackColor=\"0\"/></Config>\r\n"
+      "\xCE\xB1</AutoRun>\r\n";
+  const std::wstring where = L"- se rompe en la línea 3, columna 1 (error 42: Se Esperaba: <).";
+  for (const std::string& bytes : {broken, "\xEF\xBB\xBF" + broken}) {
+    const OpenedMenu opened = OpenMenu(bytes, ToWide);
+    EXPECT_NE(opened.broken_message.find(where), std::wstring::npos)
+        << opened.broken_message.size();
+  }
+  const OpenedMenu late = OpenMenu(
+      "\xEF\xBB\xBF<AutoRun><Config><Window Name=\"\xCE\x9C\xCE\xB5\" BackColor=\"0\"/>"
+      "</Config><Tabs>\r\n\t<Category Caption=\"\xCE\xB1\xCE\xB2\" <",
+      ToWide);
+  EXPECT_NE(late.broken_message.find(L"línea 2, columna 25 "), std::wstring::npos);
 }
 
 TEST(OpenedMenu, InfLinesNoPageShowsAreListedAsTheyStand) {

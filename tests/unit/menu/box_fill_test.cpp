@@ -38,7 +38,7 @@ TEST(FillBox, StartsFromTheTemplateAndJoinsPathsToTheLauncherFolder) {
   EXPECT_EQ(box.props.BtnSecCaption, L" KeyGen ");
   EXPECT_EQ(box.props.HeaderLightColor, 8421504u);  // the template's theme
   EXPECT_EQ(box.props.Info, L"");
-  EXPECT_EQ(box.picture, L"D:\\menu\\img\\a.png");
+  EXPECT_EQ(box.pictures, std::vector<std::wstring>{L"D:\\menu\\img\\a.png"});
 
   auto untitled = Fill("<description>d</description>");
   EXPECT_EQ(untitled.props.Caption, L"");
@@ -52,12 +52,15 @@ TEST(FillBox, DriveRootDoublesTheSeparatorAndEmptyPrimaryIsTheFolderItself) {
   EXPECT_EQ(other.props.EXE1, L"R:\\\\a.exe");
 }
 
-TEST(FillBox, PictureOnlyWhenTheFileExistsAndTheLastExistingOneWins) {
-  EXPECT_FALSE(Fill("<Imagen>missing.png</Imagen>").picture);
-  EXPECT_FALSE(Fill("<Imagen></Imagen>").picture);
+TEST(FillBox, EveryPictureThatExistsIsLoadedInDocumentOrder) {
+  EXPECT_TRUE(Fill("<Imagen>missing.png</Imagen>").pictures.empty());
+  EXPECT_TRUE(Fill("<Imagen></Imagen>").pictures.empty());
+  // Two icons given both draw, the later over the earlier.
   EXPECT_EQ(
-      Fill("<Imagen>a.png</Imagen><Imagen>b.ico</Imagen><Imagen>missing.gif</Imagen>").picture,
-      L"D:\\menu\\b.ico");
+      Fill("<Imagen>a.exe</Imagen><Imagen>missing.gif</Imagen><Imagen>b.txt</Imagen>"
+           "<Imagen>a.png</Imagen>")
+          .pictures,
+      (std::vector<std::wstring>{L"D:\\menu\\a.exe", L"D:\\menu\\b.txt", L"D:\\menu\\a.png"}));
 }
 
 TEST(FillBox, LaterFieldsOverrideEarlierOnes) {

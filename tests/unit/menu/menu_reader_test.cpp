@@ -2,9 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <sstream>
 #include <string>
 
+#include "tests/latin1_text.h"
+
 namespace {
+
+using test_text::Latin1ToUtf8;
 
 using document::BoxAssignment;
 using document::ConfigAssignment;
@@ -233,6 +239,92 @@ TEST(ReadItems, FailsWithoutCategoriesOrWhenTheCategoryIsMissing) {
   auto broken = document::ReadItems("<AutoRun><Tabs>", 2, 0);
   ASSERT_TRUE(broken.error);
   EXPECT_EQ(broken.error->parse_error_number, 42);
+}
+
+// Every text the three steps hand out, in order, for comparing two readings.
+std::vector<std::string> Texts(const std::string& document) {
+  std::vector<std::string> texts;
+  const auto config = document::ReadConfig(document);
+  for (const auto& a : config.assignments) texts.push_back(a.text);
+  const auto categories = document::ReadCategories(document);
+  for (const auto& caption : categories.tab_captions) texts.push_back(caption);
+  for (int tab = 0; tab < static_cast<int>(categories.tab_captions.size()); ++tab) {
+    const auto items = document::ReadItems(document, categories.tabs_index, tab);
+    for (const auto& item : items.items) {
+      for (const auto& a : item.assignments) texts.push_back(a.text + "|" + a.target.text);
+    }
+  }
+  return texts;
+}
+
+// The demo as the creator writes it, and as Notepad saves it today with and
+// without a byte-order mark: each step reads the same texts, in the encoding
+// it names.
+TEST(MenuReading, TheDemoReadsAlikeInItsCodePageAndInUtf8WithOrWithoutAMark) {
+  std::ifstream file(std::string(DEMO_DIR) + "/AutoRun.xml", std::ios::binary);
+  std::ostringstream read;
+  read << file.rdbuf();
+  const std::string ansi = read.str();
+  const std::string utf8 = Latin1ToUtf8(ansi);
+
+  std::vector<std::string> expected;
+  for (const std::string& text : Texts(ansi)) expected.push_back(Latin1ToUtf8(text));
+  ASSERT_GT(expected.size(), 20u);
+  EXPECT_EQ(document::ReadConfig(ansi).encoding, document::TextEncoding::kAnsi);
+  EXPECT_EQ(expected.at(0), "Men\xC3\xBA de Inicio de Demostraci\xC3\xB3n");
+
+  for (const std::string& document : {utf8, "\xEF\xBB\xBF" + utf8}) {
+    const auto config = document::ReadConfig(document);
+    EXPECT_FALSE(config.error);
+    EXPECT_EQ(config.encoding, document::TextEncoding::kUtf8);
+    const auto categories = document::ReadCategories(document);
+    EXPECT_EQ(categories.encoding, document::TextEncoding::kUtf8);
+    EXPECT_EQ(document::ReadItems(document, categories.tabs_index, 0).encoding,
+              document::TextEncoding::kUtf8);
+    EXPECT_EQ(Texts(document), expected);
+  }
+}
+
+// A title, tab, text, description, target and parameters in Greek, Cyrillic
+// and Chinese come out as the document's UTF-8 bytes.
+TEST(MenuReading, TextsInAnyScriptComeOutAsTheirUtf8) {
+  const std::string greek = "\xCE\x9C\xCE\xB5\xCE\xBD\xCE\xBF\xCF\x8D";  // Μενού
+  const std::string cyrillic = "\xD0\x98\xD0\xB3\xD1\x80\xD1\x8B";       // Игры
+  const std::string chinese = "\xE5\xAE\x89\xE8\xA3\x85";                // 安装
+  const std::string doc =
+      Doc("<Window Name=\"" + greek + "\" BackColor=\"0\"/><Text ForeColor=\"0\">" + chinese +
+              "</Text>",
+          "<Category Caption=\"" + cyrillic + "\"><Item><Name>" + chinese +
+              "</Name><SetUpInstaller Param=\"/" + greek + "\">" + cyrillic + "\\" + chinese +
+              ".exe</SetUpInstaller><description>" + greek + "\r\n\t\t" + cyrillic +
+              "</description></Item></Category>");
+  const auto config = document::ReadConfig(doc);
+  EXPECT_EQ(config.encoding, document::TextEncoding::kUtf8);
+  EXPECT_EQ(config.assignments.at(0).text, greek);
+  EXPECT_EQ(config.assignments.at(2).text, chinese);
+  const auto categories = document::ReadCategories(doc);
+  EXPECT_EQ(categories.tab_captions, std::vector<std::string>{" " + cyrillic + " "});
+  const auto items = document::ReadItems(doc, categories.tabs_index, 0);
+  EXPECT_EQ(items.encoding, document::TextEncoding::kUtf8);
+  const auto& a = items.items.at(0).assignments;
+  EXPECT_EQ(a.at(0).text, chinese);
+  EXPECT_EQ(a.at(1).target.text, cyrillic + "\\" + chinese + ".exe");
+  EXPECT_EQ(a.at(2).text, "/" + greek);
+  EXPECT_EQ(a.back().text, greek + "\r\n" + cyrillic);
+}
+
+// A byte-order mark moves no line or column the parser counts.
+TEST(MenuReading, AByteOrderMarkMovesNoPosition) {
+  const std::string broken = "<AutoRun>\r\n  <Config>\r\n    <Window Name=\"x\" = />";
+  for (auto step : {+[](const std::string& d) { return document::ReadConfig(d).error; },
+                    +[](const std::string& d) { return document::ReadCategories(d).error; }}) {
+    const auto plain = step(broken);
+    const auto marked = step("\xEF\xBB\xBF" + broken);
+    ASSERT_TRUE(plain && marked);
+    EXPECT_EQ(marked->parse_error_number, 42);
+    EXPECT_EQ(marked->detail, plain->detail);
+    EXPECT_NE(plain->detail.find("Linea: 3\r\n"), std::string::npos) << plain->detail;
+  }
 }
 
 }  // namespace

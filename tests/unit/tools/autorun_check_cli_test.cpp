@@ -9,8 +9,11 @@
 #include <vector>
 
 #include "json_reader.h"
+#include "tests/latin1_text.h"
 
 namespace {
+
+using test_text::Latin1ToUtf8;
 
 using test_json::Json;
 using test_json::ReadJson;
@@ -234,6 +237,77 @@ TEST(AutorunCheck, TheDemoMediumIsReady) {
   // Pictures in all five formats, each shown as a picture.
   for (const char* extension : {".png", ".gif", ".jpg", ".bmp", ".ico"}) {
     EXPECT_TRUE(Has(o.out, std::string(extension) + ", shown as a picture")) << extension;
+  }
+}
+
+std::string Replaced(std::string text, const std::string& from, const std::string& to) {
+  return text.replace(text.find(from), from.size(), to);
+}
+
+// The document read as the launcher reads it, its encoding named, and a word
+// where the author should look.
+TEST(AutorunCheck, NamesTheEncodingAndWarnsWhereItIsAGuess) {
+  const std::string ansi = Document(kGoodItem);
+  const std::string utf8 = Latin1ToUtf8(ansi);
+  // UTF-8 "ó" beside a Windows-1252 "é": half the document saved otherwise.
+  std::string mixed = ansi;
+  mixed.replace(mixed.find("Naves</Name>"), 5, "Naves \xE9 Acci\xC3\xB3n");
+  const struct {
+    const char* name;
+    std::string document;
+    int status;
+    std::vector<std::string> lines;
+    std::vector<std::string> kinds;
+  } cases[] = {
+      {"ANSI",
+       ansi,
+       0,
+       {"encoding     the ANSI code page (printed here as Windows-1252)",
+        "LoadItems, tab 1 \" Acci\u00F3n \""},
+       {}},
+      {"UTF-8 without a mark",
+       utf8,
+       0,
+       {"encoding     UTF-8 (its bytes are UTF-8)", "LoadItems, tab 1 \" Acci\u00F3n \"",
+        "  note: the document has no byte-order mark and is read as UTF-8 because its bytes are "
+        "UTF-8"},
+       {"utf-8-without-mark"}},
+      {"UTF-8 with a mark",
+       "\xEF\xBB\xBF" + utf8,
+       0,
+       {"encoding     UTF-8 (its byte-order mark says so)", "LoadItems, tab 1 \" Acci\u00F3n \""},
+       {}},
+      {"UTF-8 read as ANSI",
+       mixed,
+       0,
+       {"encoding     the ANSI code page", "  box 1 \"Naves \u00E9 Acci\u00C3\u00B3n\"",
+        "  note: line 11 holds \"\u00C3\u00B3\", which is how UTF-8's \"\u00F3\" looks read in the "
+        "ANSI code page"},
+       {"utf-8-read-as-ansi"}},
+      {"declared UTF-8 that is not",
+       Replaced(ansi, "?>", " encoding=\"UTF-8\"?>"),
+       1,
+       {"encoding     UTF-8 (its XML declaration says so)",
+        "  problem: line 10 holds a byte that is not UTF-8"},
+       {"utf-8-without-mark", "not-utf-8"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto files = kGoodFiles;
+    files["AutoRun.xml"] = c.document;
+    const Medium medium(files);
+    const Outcome o = RunCheck(Quote(medium.path()));
+    EXPECT_EQ(o.status, c.status) << o.out;
+    for (const std::string& line : c.lines) EXPECT_TRUE(Has(o.out, line)) << line << "\n" << o.out;
+
+    const Json json = ReadJson(RunCheck("--json " + Quote(medium.path())).out);
+    EXPECT_EQ(json["encoding"]["name"].str(),
+              c.document == ansi || c.document == mixed ? "ANSI" : "UTF-8");
+    std::vector<std::string> kinds;
+    for (std::size_t i = 0; i < json["findings"].size(); ++i) {
+      kinds.push_back(json["findings"][i]["kind"].str());
+    }
+    EXPECT_EQ(kinds, c.kinds);
   }
 }
 

@@ -47,13 +47,14 @@ TEST(TreeJson, ShowsDeclarationRootAndErrors) {
   document::clsXMLParser parser;
   parser.ParseBytes("<?xml version=\"1.0\"?><r k=\"\xE9\"><a>t\r\n</a><b/></r>");
   EXPECT_EQ(
-      check::TreeJson(parser),
+      check::TreeJson(parser, document::TextEncoding::kAnsi),
       "{\"declaration\": {\"attributes\": [[\"version\", \"1.0\"]]}, \"root\": "
       "{\"name\": \"r\", \"attributes\": [[\"k\", \"\u00E9\"]], \"text\": \"\", \"children\": ["
       "{\"name\": \"a\", \"attributes\": [], \"text\": \"t\\r\\n\", \"children\": []}, "
       "{\"name\": \"b\", \"attributes\": [], \"text\": \"\", \"children\": []}]}}");
   parser.ParseBytes("<r/>");
-  EXPECT_EQ(check::TreeJson(parser).substr(0, 24), "{\"declaration\": null, \"r");
+  EXPECT_EQ(check::TreeJson(parser, document::TextEncoding::kAnsi).substr(0, 24),
+            "{\"declaration\": null, \"r");
 
   try {
     parser.ParseBytes("<a></b>");

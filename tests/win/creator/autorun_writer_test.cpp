@@ -179,17 +179,31 @@ TEST_F(InfWriterTest, AFailedWriteLeavesTheOldFileAndNamesTheStep) {
   EXPECT_EQ(files, 1);
 }
 
-TEST_F(InfWriterTest, ATextTheCodePageCannotHoldIsNamedAndNothingWritten) {
+// A character the code page lacks: the file in UTF-16 after its byte-order
+// mark, which Windows reads, and the saved message says so.
+TEST_F(InfWriterTest, ATextTheCodePageCannotHoldIsWrittenInUtf16) {
   AutorunInfo info = Medium();
-  info.entries[1].menu_text = L"Ωmega";
-  EnableWindow(save_, TRUE);
-  Answer(texts::kInfUnwritableCaption, IDOK);
-  EXPECT_FALSE(Write(info));
+  info.label = L"\u0394\u0399\u03a3\u039a\u039f\u03a3";
+  info.entries[1].menu_text = L"\u03a9mega";
+  Answer(texts::kInfSavedCaption, IDOK);
+  EXPECT_TRUE(Write(info));
   ASSERT_EQ(said_.size(), 1u);
-  EXPECT_EQ(said_[0].rfind(L"El elemento 2 del Menú Contextual (columna \"Texto de Menú\")", 0), 0u)
-      << testing::PrintToString(said_[0]);
-  EXPECT_FALSE(ui::FileExists(Target()));
-  EXPECT_TRUE(IsWindowEnabled(save_));
+  EXPECT_EQ(said_[0], texts::kInfSavedStart + Target() + L"\"" + texts::kInfSavedUtf16);
+
+  const auto file = ui::ReadFileBytes(Target());
+  ASSERT_TRUE(file);
+  ASSERT_EQ(file->rfind("\xFF\xFE", 0), 0u);
+  ASSERT_EQ(file->size() % 2, 0u);
+  const std::wstring text(reinterpret_cast<const wchar_t*>(file->data() + 2),
+                          (file->size() - 2) / sizeof(wchar_t));
+  EXPECT_EQ(text.rfind(L"; AutoRun Generado con : ", 0), 0u);
+  EXPECT_NE(text.find(L"\r\n[AutoRun]\r\nLabel=\u0394\u0399\u03a3\u039a\u039f\u03a3\r\n"
+                      L"Open=setup.exe\r\n"),
+            std::wstring::npos);
+  EXPECT_NE(text.find(L"\r\nshell\\Item1=L\u00e9ame\r\n"), std::wstring::npos);
+  EXPECT_NE(text.find(L"\r\nshell\\Item2=\u03a9mega\r\nshell\\Item2\\command=explorer extras\r\n"
+                      L"\r\r\n\r\n"),
+            std::wstring::npos);
 }
 
 TEST(InfWriterDate, GeneralDateLeavesOutAMidnightTime) {

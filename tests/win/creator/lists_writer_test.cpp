@@ -112,6 +112,27 @@ TEST(ListsWriter, ARootEndingInASeparatorGetsASecondOneAndTheSaveEmptiesTheModel
   EXPECT_EQ(lists.store().Peek(0).Caption, L"");
 }
 
+// A title the code page cannot hold: the document in UTF-8 after its mark,
+// and the saved message says so.
+TEST(ListsWriter, ATitleBeyondTheCodePageIsWrittenInUtf8AndTheMessageSaysSo) {
+  ui::ScratchFolder folder(L"lists-writer-utf8");
+  Host host;
+  Lists lists = OneItem(L"\u0395\u03b3\u03ba\u03b1\u03c4\u03ac\u03c3\u03c4\u03b1\u03c3\u03b7");
+  Answers answers({L"OK"});
+  EXPECT_TRUE(creator::WriteMenuDocument(folder.path(), Config(), lists, host));
+  const auto seen = answers.Seen();
+  ASSERT_EQ(seen.size(), 1u);
+  EXPECT_EQ(seen[0].text, creator::texts::kMenuSavedStart + folder.path() + L"\\AutoRun.xml\"" +
+                              creator::texts::kMenuSavedUtf8);
+  const auto written = ui::ReadFileBytes(folder / L"AutoRun.xml");
+  ASSERT_TRUE(written.has_value());
+  EXPECT_EQ(written->rfind("\xEF\xBB\xBF<?xml version=\"1.0\"?>\r\n", 0), 0u);
+  EXPECT_NE(written->find("<Name>\xCE\x95\xCE\xB3\xCE\xBA\xCE\xB1\xCF\x84\xCE\xAC\xCF\x83\xCF\x84"
+                          "\xCE\xB1\xCF\x83\xCE\xB7</Name>"),
+            std::string::npos);
+  EXPECT_EQ(host.turned, 1);
+}
+
 TEST(ListsWriter, ARefusedValueWritesNothingAndKeepsTheModel) {
   ui::ScratchFolder folder(L"lists-writer-refused");
   Host host;

@@ -382,6 +382,21 @@ TEST(MenuBuilder, ReportsEachFailingStepOnce) {
   }
 }
 
+TEST(MenuBuilder, AnItemBoxColourNamingNoSystemColourReachesTheBoxesWithoutAMessage) {
+  Launcher l(
+      Doc("<Window Name=\"x\" BackColor=\"FF\" /><ItemBox UpperColor=\"80000099\" "
+          "BottomColor=\"FFFFFF\" TextColor=\"0\" BorderColor=\"0\" />"
+          "<Text ForeColor=\"FF00\">t</Text>",
+          "<Tabs><Category>" + Items(1) + "</Category></Tabs>"));
+  ASSERT_TRUE(l.created);
+  EXPECT_TRUE(l.messages.empty());
+  // The steps after it still ran.
+  EXPECT_EQ(l.window().TextColour(), RGB(0, 0xFF, 0));
+  ASSERT_EQ(l.boxes().size(), 1u);
+  EXPECT_EQ(l.boxes()[0]->Properties().HeaderLightColor, 0x80000099u);
+  EXPECT_EQ(l.boxes()[0]->Properties().HeaderDarkColor, 0xFFFFFFu);
+}
+
 TEST(MenuBuilder, ASecondTabsReplacesTheFirst) {
   Launcher l(Doc(kConfig, "<Tabs><Category Caption=\"old\">" + Items(4) +
                               "</Category></Tabs><Tabs><Category Caption=\"new\">" + Items(1) +
