@@ -1,5 +1,6 @@
 #include "creator/autorun_info.h"
 
+#include <algorithm>
 #include <climits>
 
 #include "creator/texts.h"
@@ -29,6 +30,49 @@ std::wstring EntryCommand(const InfEntry& entry) {
     return inf::kImageViewer + entry.path;
   }
   return entry.path;
+}
+
+// The verb each entry is written under: its own when it came from a file,
+// otherwise "Item" and its place in the list, or the next number that no
+// other entry and no kept line names.
+std::vector<std::wstring> EntryVerbs(const AutorunInfo& info) {
+  std::vector<std::wstring> taken;
+  for (const InfEntry& entry : info.entries) taken.push_back(AsciiLower(entry.verb));
+  for (const std::wstring& verb : info.kept.verbs) taken.push_back(AsciiLower(verb));
+  std::vector<std::wstring> verbs;
+  int k = 0;
+  for (const InfEntry& entry : info.entries) {
+    ++k;
+    if (!entry.verb.empty()) {
+      verbs.push_back(entry.verb);
+      continue;
+    }
+    for (int number = k;; ++number) {
+      const std::wstring verb = inf::kItemVerb + document::DecimalText(number);
+      if (std::find(taken.begin(), taken.end(), AsciiLower(verb)) == taken.end()) {
+        taken.push_back(AsciiLower(verb));
+        verbs.push_back(verb);
+        break;
+      }
+    }
+  }
+  return verbs;
+}
+
+void Append(std::vector<std::wstring>* lines, const std::vector<std::wstring>& more) {
+  lines->insert(lines->end(), more.begin(), more.end());
+}
+
+bool IsBlank(const std::wstring& line) {
+  return line.find_first_not_of(L" \t") == std::wstring::npos;
+}
+
+// A line as a message shows it.
+constexpr std::size_t kListedLineLength = 100;
+constexpr std::size_t kListedLineCount = 15;
+std::wstring ListedLine(const std::wstring& line) {
+  if (line.size() <= kListedLineLength) return line;
+  return line.substr(0, kListedLineLength) + texts::kListedCut;
 }
 
 std::optional<int> WholeNumber(const std::wstring& text) {
@@ -71,9 +115,10 @@ std::vector<std::wstring> AutorunInfoLines(const AutorunInfo& info, const InfHea
   std::vector<std::wstring> lines = {
       inf::kMadeWith + header.description + L" " + header.version,
       inf::kMadeOn + header.date,
-      L"",
-      inf::kSection,
   };
+  Append(&lines, info.kept.before_sections);
+  lines.emplace_back();
+  lines.emplace_back(inf::kSection);
   if (!label.empty()) lines.push_back(inf::kLabel + label);
   if (!program.empty()) {
     lines.push_back((Extension(program) == L"exe" ? inf::kOpen : inf::kShellExecute) + program);
@@ -81,19 +126,26 @@ std::vector<std::wstring> AutorunInfoLines(const AutorunInfo& info, const InfHea
   if (!icon.empty() && icon_found) lines.push_back(inf::kIcon + icon);
   lines.emplace_back();
 
-  if (info.entries.empty()) return lines;
-  lines.emplace_back();
-  lines.emplace_back(inf::kContextMenu);
-  lines.emplace_back();
-  int k = 0;
-  for (const InfEntry& entry : info.entries) {
-    const std::wstring item = inf::kItem + document::DecimalText(++k);
-    lines.push_back(item + L"=" + entry.menu_text);
-    lines.push_back(item + inf::kCommand + EntryCommand(entry));
-    // Kept from the file's first form, where every folder entry had it.
-    if (!entry.is_file) lines.emplace_back(L"\r");
+  if (!info.entries.empty()) {
+    lines.emplace_back();
+    lines.emplace_back(inf::kContextMenu);
+    lines.emplace_back();
+    const std::vector<std::wstring> verbs = EntryVerbs(info);
+    for (std::size_t i = 0; i < info.entries.size(); ++i) {
+      const InfEntry& entry = info.entries[i];
+      const std::wstring key = inf::kShell + verbs[i];
+      lines.push_back(key + L"=" + entry.menu_text);
+      lines.push_back(key + inf::kCommand + EntryCommand(entry));
+      // Kept from the file's first form, where every folder entry had it.
+      if (!entry.is_file) lines.emplace_back(L"\r");
+      lines.emplace_back();
+    }
+  }
+  if (!info.kept.in_autorun.empty()) {
+    Append(&lines, info.kept.in_autorun);
     lines.emplace_back();
   }
+  Append(&lines, info.kept.other_sections);
   return lines;
 }
 
@@ -127,6 +179,38 @@ InfBytes AutorunInfoBytes(const std::wstring& text,
     }
   }
   return file;
+}
+
+std::wstring ListedLines(const std::vector<std::wstring>& lines) {
+  std::wstring listed;
+  std::size_t count = 0;
+  for (const std::wstring& line : lines) {
+    if (IsBlank(line)) continue;
+    if (++count > kListedLineCount) continue;
+    if (!listed.empty()) listed += L"\r\n";
+    listed += ListedLine(line);
+  }
+  if (count > kListedLineCount) {
+    listed += L"\r\n" + std::wstring(texts::kListedMoreStart) +
+              document::DecimalText(static_cast<int>(count - kListedLineCount)) +
+              texts::kListedMoreEnd;
+  }
+  return listed;
+}
+
+std::wstring InfReplaceQuestion(const std::wstring& root, const KeptInfLines<std::wstring>& kept,
+                                const std::vector<std::wstring>& replaced) {
+  std::wstring question = texts::kReplaceInfStart + root + L"\"";
+  const std::vector<std::wstring> kept_lines = kept.Lines();
+  const struct {
+    const wchar_t* heading;
+    const std::vector<std::wstring>& lines;
+  } lists[] = {{texts::kReplaceInfKept, kept_lines}, {texts::kReplaceInfReplaced, replaced}};
+  for (const auto& list : lists) {
+    const std::wstring listed = ListedLines(list.lines);
+    if (!listed.empty()) question += L"\r\n\r\n" + std::wstring(list.heading) + L"\r\n" + listed;
+  }
+  return question + L"\r\n\r\n" + texts::kReplaceQuestion;
 }
 
 IconFieldReading ReadIconField(const std::wstring& root, const std::wstring& typed) {

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "creator/inf_kept_lines.h"
+
 namespace creator {
 
 // One command of the drive's context menu (a row of the page's list).
@@ -16,6 +18,10 @@ struct InfEntry {
   std::wstring menu_text;
   std::wstring path;
   bool is_file = true;  // "Archivo"; false for a folder ("Carpeta")
+  // The verb of an entry read from a file (shell\VERB), kept so that what
+  // names it there (shell=VERB, say) still does; an entry the author adds has
+  // none and is numbered.
+  std::wstring verb = {};
 };
 
 // What the author entered on the page. The writer trims the three fields
@@ -25,6 +31,8 @@ struct AutorunInfo {
   std::wstring icon;  // file, a comma and the icon number
   std::wstring label;
   std::vector<InfEntry> entries;
+  // From the file the page was filled from: written back as they stand.
+  KeptInfLines<std::wstring> kept;
 };
 
 // The two comment lines at the top: who made the file, and when.
@@ -64,6 +72,15 @@ struct InfBytes {
 };
 InfBytes AutorunInfoBytes(const std::wstring& text,
                           const std::function<bool(const std::wstring&, std::string*)>& to_ansi);
+
+// The question before a file is replaced: it names the lines kept from the
+// file the page was filled from and those its values replace.
+std::wstring InfReplaceQuestion(const std::wstring& root, const KeptInfLines<std::wstring>& kept,
+                                const std::vector<std::wstring>& replaced);
+
+// Lines of a file for a message: one a line, a long line cut, a long list
+// ended by the number of lines left out.
+std::wstring ListedLines(const std::vector<std::wstring>& lines);
 
 // What the page's icon field says: the file under the root, and the icon
 // number when the text after the first comma is a whole number (without

@@ -4,13 +4,19 @@
 #include <map>
 #include <optional>
 
+#include "document/unicode_text.h"
+
 namespace creator {
 
 namespace {
 
+// Only ASCII letters fold: in UTF-8 and in the ANSI code page alike, the
+// names that matter (sections, keys, the commands' viewers) are ASCII.
 std::string Lower(std::string_view text) {
   std::string lower(text);
-  for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  for (char& c : lower) {
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  }
   return lower;
 }
 
@@ -21,38 +27,58 @@ std::string_view Trimmed(std::string_view text) {
   return text.substr(first, last - first + 1);
 }
 
-bool StartsWithIgnoringCase(std::string_view text, std::string_view prefix) {
-  return text.size() >= prefix.size() && Lower(text.substr(0, prefix.size())) == prefix;
+std::string_view Unquoted(std::string_view value) {
+  if (value.size() >= 2 && value.front() == '"' && value.back() == '"') {
+    return value.substr(1, value.size() - 2);
+  }
+  return value;
 }
 
-// The lines the creator writes itself and writes anew on saving.
+bool StartsWithIgnoringCase(std::string_view text, std::string_view lower_prefix) {
+  return text.size() >= lower_prefix.size() &&
+         Lower(text.substr(0, lower_prefix.size())) == lower_prefix;
+}
+
+// The text after the last "." (the whole text when there is none), in lower
+// case: how the writer picks an entry's command.
+std::string LowerExtension(std::string_view path) {
+  const auto dot = path.rfind('.');
+  return Lower(dot == std::string_view::npos ? path : path.substr(dot + 1));
+}
+
+// The lines the creator writes itself, anew on every saving.
 bool IsOwnComment(std::string_view line) {
   return line.rfind("; AutoRun Generado con", 0) == 0 || line.rfind("; Fecha de creaci", 0) == 0 ||
          line == ";Menu Contextual";
 }
 
-// "shell\Item12" -> 12, "shell\Item12\command" -> 12 with `command` set.
-std::optional<int> EntryNumber(std::string_view key, bool* command) {
-  constexpr std::string_view kPrefix = "shell\\item";
-  if (!StartsWithIgnoringCase(key, kPrefix)) return std::nullopt;
-  std::string_view rest = key.substr(kPrefix.size());
-  std::size_t digits = 0;
-  while (digits < rest.size() && std::isdigit(static_cast<unsigned char>(rest[digits]))) ++digits;
-  if (digits == 0 || digits > 6) return std::nullopt;
-  const int number = std::stoi(std::string(rest.substr(0, digits)));
-  rest = rest.substr(digits);
-  if (rest.empty()) {
-    *command = false;
-  } else if (Lower(rest) == "\\command") {
-    *command = true;
-  } else {
-    return std::nullopt;
-  }
-  return number;
+// What a key of [AutoRun] is to the page.
+struct Key {
+  enum Kind { kLabel, kProgram, kIcon, kEntryText, kEntryCommand, kOther } kind = kOther;
+  std::string_view verb;  // shell\VERB, shell\VERB\..., shell=VERB: as spelt
+};
+
+Key KeyOf(std::string_view key, std::string_view value) {
+  const std::string lower = Lower(key);
+  if (lower == "label") return {Key::kLabel, {}};
+  if (lower == "open" || lower == "shellexecute") return {Key::kProgram, {}};
+  if (lower == "icon") return {Key::kIcon, {}};
+  if (lower == "shell") return {Key::kOther, value};
+  constexpr std::string_view kShell = "shell\\";
+  if (!StartsWithIgnoringCase(key, kShell)) return {};
+  const std::string_view rest = key.substr(kShell.size());
+  const auto slash = rest.find('\\');
+  const std::string_view verb = rest.substr(0, slash);
+  if (verb.empty()) return {};
+  if (slash == std::string_view::npos) return {Key::kEntryText, verb};
+  if (Lower(rest.substr(slash)) == "\\command") return {Key::kEntryCommand, verb};
+  return {Key::kOther, verb};
 }
 
-// The command of an entry: the folder form (with or without the "%" older
-// files carry), the text viewer, the image viewer, or the file itself.
+// The inverse of the writer's commands: the folder viewer before a folder,
+// the text viewer before a ".txt" file, the image viewer before an image; a
+// command the writer would not form is the path of a file entry as it is.
+// Older files put "%" before a folder.
 InfEntryReading FromCommand(std::string_view command) {
   InfEntryReading entry;
   constexpr std::string_view kExplorer = "explorer ";
@@ -63,29 +89,54 @@ InfEntryReading FromCommand(std::string_view command) {
     if (!path.empty() && path.front() == '%') path.remove_prefix(1);
     entry.path = std::string(path);
     entry.is_file = false;
-  } else if (StartsWithIgnoringCase(command, kNotepad)) {
-    entry.path = std::string(command.substr(kNotepad.size()));
-  } else if (StartsWithIgnoringCase(command, kImageViewer)) {
-    entry.path = std::string(command.substr(kImageViewer.size()));
-  } else {
-    entry.path = std::string(command);
+    return entry;
   }
+  if (StartsWithIgnoringCase(command, kNotepad) &&
+      LowerExtension(command.substr(kNotepad.size())) == "txt") {
+    entry.path = std::string(command.substr(kNotepad.size()));
+    return entry;
+  }
+  if (StartsWithIgnoringCase(command, kImageViewer)) {
+    const std::string_view path = command.substr(kImageViewer.size());
+    const std::string extension = LowerExtension(path);
+    if (extension == "jpg" || extension == "bmp" || extension == "gif" || extension == "png") {
+      entry.path = std::string(path);
+      return entry;
+    }
+  }
+  entry.path = std::string(command);
   return entry;
 }
 
 }  // namespace
 
-AutorunInfoReading ReadAutorunInfo(std::string_view bytes) {
+AutorunInfoReading ReadAutorunInfo(std::string_view file) {
+  const document::FileText text = document::FromByteOrderMark(file);
+  const std::string_view bytes = text.bytes;
   AutorunInfoReading reading;
+  reading.encoding = text.encoding;
+  KeptInfLines<std::string>& kept = reading.kept;
+
+  // An entry's two keys, each taken from its first line.
   struct Entry {
-    std::optional<std::string> text;
-    std::optional<std::string> command;
-    std::vector<std::string> lines;
+    std::string verb;  // as its text spells it, or else its first line
+    std::optional<std::string> text, command;
+    bool Whole() const { return text && command; }
   };
-  std::map<int, Entry> entries;
-  bool in_autorun = false;
+  std::vector<Entry> entries;
+  std::map<std::string, std::size_t> entry_of_verb;  // by the verb in lower case
+  // The lines of [AutoRun] that no field takes, in order: what becomes of
+  // an entry's lines is known once the entry is known to be whole.
+  struct Line {
+    std::string_view text;
+    std::optional<std::size_t> entry;
+    bool repeated = false;  // a key already read
+  };
+  std::vector<Line> autorun_lines;
   bool have_label = false, have_program = false, have_icon = false;
 
+  enum { kBeforeSections, kInAutorun, kInOtherSection } where = kBeforeSections;
+  bool autorun_seen = false;
   std::size_t at = 0;
   while (at < bytes.size()) {
     std::size_t end = bytes.find_first_of("\r\n", at);
@@ -95,62 +146,91 @@ AutorunInfoReading ReadAutorunInfo(std::string_view bytes) {
     if (at < bytes.size() && bytes[at] == '\r') ++at;
     if (at < bytes.size() && bytes[at] == '\n') ++at;
 
-    const std::string_view text = Trimmed(line);
-    if (text.empty()) continue;
-    if (text.front() == ';') {
-      if (!IsOwnComment(text)) reading.unshown_lines.emplace_back(line);
+    const std::string_view trimmed = Trimmed(line);
+    if (!trimmed.empty() && trimmed.front() == '[') {
+      const std::string_view name = trimmed.substr(1, trimmed.find(']') - 1);
+      if (!autorun_seen && Lower(name) == "autorun") {
+        autorun_seen = true;
+        where = kInAutorun;
+        continue;
+      }
+      where = kInOtherSection;
+    }
+    if (where == kInOtherSection) {
+      kept.other_sections.emplace_back(line);
       continue;
     }
-    if (text.front() == '[') {
-      in_autorun = Lower(text) == "[autorun]";
-      if (!in_autorun) reading.unshown_lines.emplace_back(line);
+    if (trimmed.empty() || IsOwnComment(trimmed)) continue;
+    if (where == kBeforeSections) {
+      kept.before_sections.emplace_back(line);
       continue;
     }
-    const auto equals = text.find('=');
-    if (!in_autorun || equals == std::string_view::npos) {
-      reading.unshown_lines.emplace_back(line);
+    const auto equals = trimmed.find('=');
+    if (trimmed.front() == ';' || equals == std::string_view::npos) {
+      autorun_lines.push_back({line, {}, false});
       continue;
     }
-    const std::string key = Lower(Trimmed(text.substr(0, equals)));
-    const std::string value(text.substr(equals + 1));
-    // Windows takes the first of a repeated key; the page shows that one.
-    auto take = [&](bool* have, std::string* field) {
+    const std::string_view key_text = Trimmed(trimmed.substr(0, equals));
+    const std::string_view value = Unquoted(Trimmed(trimmed.substr(equals + 1)));
+    const Key key = KeyOf(key_text, value);
+    const auto take = [&](bool* have, std::string* field) {
       if (*have) {
-        reading.unshown_lines.emplace_back(line);
+        autorun_lines.push_back({line, {}, true});
       } else {
         *have = true;
-        *field = value;
+        *field = std::string(value);
       }
     };
-    bool command = false;
-    if (key == "label") {
-      take(&have_label, &reading.label);
-    } else if (key == "open" || key == "shellexecute") {
-      take(&have_program, &reading.program);
-    } else if (key == "icon") {
-      take(&have_icon, &reading.icon);
-    } else if (auto number = EntryNumber(key, &command)) {
-      Entry& entry = entries[*number];
-      std::optional<std::string>& slot = command ? entry.command : entry.text;
-      if (slot) {
-        reading.unshown_lines.emplace_back(line);
-      } else {
-        slot = value;
-        entry.lines.emplace_back(line);
+    switch (key.kind) {
+      case Key::kLabel:
+        take(&have_label, &reading.label);
+        break;
+      case Key::kProgram:
+        take(&have_program, &reading.program);
+        break;
+      case Key::kIcon:
+        take(&have_icon, &reading.icon);
+        break;
+      case Key::kEntryText:
+      case Key::kEntryCommand: {
+        const auto [found, added] = entry_of_verb.emplace(Lower(key.verb), entries.size());
+        if (added) entries.push_back({std::string(key.verb), {}, {}});
+        Entry& entry = entries[found->second];
+        const bool is_text = key.kind == Key::kEntryText;
+        std::optional<std::string>& slot = is_text ? entry.text : entry.command;
+        const bool repeated = slot.has_value();
+        if (!repeated) {
+          slot = std::string(value);
+          if (is_text) entry.verb = std::string(key.verb);
+        }
+        autorun_lines.push_back({line, found->second, repeated});
+        break;
       }
-    } else {
-      reading.unshown_lines.emplace_back(line);
+      case Key::kOther:
+        autorun_lines.push_back({line, {}, false});
+        if (!key.verb.empty()) kept.verbs.emplace_back(key.verb);
+        break;
     }
   }
 
-  for (auto& [number, entry] : entries) {
-    if (!entry.text || !entry.command) {
-      for (auto& line : entry.lines) reading.unshown_lines.push_back(std::move(line));
+  for (const Entry& entry : entries) {
+    if (!entry.Whole()) {
+      // Half an entry is none of the page's: Windows reads it as it stands.
+      kept.verbs.push_back(entry.verb);
       continue;
     }
     InfEntryReading shown = FromCommand(*entry.command);
+    shown.verb = entry.verb;
     shown.text = *entry.text;
     reading.entries.push_back(std::move(shown));
+  }
+  for (const Line& line : autorun_lines) {
+    const bool whole_entry = line.entry && entries[*line.entry].Whole();
+    if (line.repeated && (whole_entry || !line.entry)) {
+      reading.replaced_lines.emplace_back(line.text);
+    } else if (!whole_entry) {
+      kept.in_autorun.emplace_back(line.text);
+    }
   }
   return reading;
 }

@@ -1,31 +1,51 @@
-// "AutoRun.inf" read back into what the autorun page shows: the label, the
-// program, the icon and the context-menu entries, and every line the page
-// has no place for, so that an author is told before anything is lost.
+// "AutoRun.inf" read back as Windows reads it, into what the autorun page
+// shows: the label, the program, the icon and the context-menu entries; and
+// the lines no page shows, kept for saving.
+//
+// As Windows' reader: a byte-order mark names UTF-16 or UTF-8, otherwise the
+// file is in the ANSI code page; lines end in CR LF, LF or CR; section and
+// key names are compared in any letter case; blanks around a key and its
+// value do not count; one pair of enclosing double quotes is dropped from a
+// value; of two equal keys the first counts; [AutoRun] is the first section
+// of that name.
 #pragma once
 
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "creator/inf_kept_lines.h"
+#include "document/text_encoding.h"
+
 namespace creator {
 
+// One command of the drive's context menu: shell\VERB=TEXT with its
+// shell\VERB\command=COMMAND.
 struct InfEntryReading {
-  std::string text;  // shell\ItemN
-  std::string path;  // from shell\ItemN\command, without the command's verb
+  std::string verb;  // as the text's key spells it
+  std::string text;
+  // The command without what the creator puts before a path of that kind
+  // (the folder, text or image viewer): writing the entry again gives the
+  // same command.
+  std::string path;
   bool is_file = true;
 };
 
 struct AutorunInfoReading {
+  // What every text below is in: UTF-16 files come as UTF-8.
+  document::TextEncoding encoding = document::TextEncoding::kAnsi;
   std::string label;
-  std::string program;  // Open= or ShellExecute=
+  std::string program;  // open= or shellexecute=, whichever comes first
   std::string icon;
-  std::vector<InfEntryReading> entries;  // in the order of their numbers
-  // Lines the page cannot show, as they stand in the file (other sections
-  // and keys, a person's comments, a repeated key, half an entry).
-  std::vector<std::string> unshown_lines;
+  std::vector<InfEntryReading> entries;  // in file order
+  KeptInfLines<std::string> kept;
+  // Lines Windows does not read, since they repeat a key the page shows (a
+  // second label=, open= after shellexecute=, a second text of an entry):
+  // the page's value replaces them on saving.
+  std::vector<std::string> replaced_lines;
 };
 
-// `bytes`: the file in the ANSI code page; lines end in CR LF, LF or CR.
-AutorunInfoReading ReadAutorunInfo(std::string_view bytes);
+// `file`: the file's bytes as they are on the disk.
+AutorunInfoReading ReadAutorunInfo(std::string_view file);
 
 }  // namespace creator

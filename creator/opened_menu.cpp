@@ -143,14 +143,28 @@ document::Colour ColourOfText(const std::wstring& text) {
   return document::ParseColour(narrow).value_or(0);
 }
 
-std::wstring UnshownInfLinesMessage(const AutorunInfoReading& reading, const FromAnsi& from_ansi) {
-  if (reading.unshown_lines.empty()) return {};
-  std::wstring message = texts::kOpenInfUnshownStart;
-  for (std::size_t i = 0; i < reading.unshown_lines.size(); ++i) {
-    if (i > 0) message += L"\r\n";
-    message += from_ansi(reading.unshown_lines[i]);
+OpenedAutorunInfo OpenAutorunInfo(const AutorunInfoReading& reading, const FromAnsi& to_wide) {
+  const auto widen = [&](const std::vector<std::string>& lines) {
+    std::vector<std::wstring> wide;
+    for (const std::string& line : lines) wide.push_back(to_wide(line));
+    return wide;
+  };
+  OpenedAutorunInfo opened;
+  AutorunInfo& info = opened.info;
+  info.label = to_wide(reading.label);
+  info.program = to_wide(reading.program);
+  info.icon = to_wide(reading.icon);
+  for (const InfEntryReading& entry : reading.entries) {
+    info.entries.push_back(
+        {to_wide(entry.text), to_wide(entry.path), entry.is_file, to_wide(entry.verb)});
   }
-  return message;
+  info.kept = {widen(reading.kept.before_sections), widen(reading.kept.in_autorun),
+               widen(reading.kept.other_sections), widen(reading.kept.verbs)};
+  opened.replaced_lines = widen(reading.replaced_lines);
+  if (!opened.replaced_lines.empty()) {
+    opened.replaced_message = texts::kOpenInfReplacedStart + ListedLines(opened.replaced_lines);
+  }
+  return opened;
 }
 
 }  // namespace creator

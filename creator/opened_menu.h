@@ -1,14 +1,15 @@
 // A medium opened for editing: its menu document read as the launcher reads it
 // (document/menu_opening.h) and turned into the creator's model, its text
 // converted from the encoding it was read in, with the messages that tell the
-// author where the document breaks, which titles repeat, and which lines of
-// "AutoRun.inf" no page can show.
+// author where the document breaks and which titles repeat; and its
+// "AutoRun.inf" as the autorun page takes it.
 #pragma once
 
 #include <functional>
 #include <string>
 #include <string_view>
 
+#include "creator/autorun_info.h"
 #include "creator/autorun_info_reading.h"
 #include "creator/doc_config.h"
 #include "creator/model.h"
@@ -37,8 +38,17 @@ OpenedMenu OpenMenu(std::string_view document_bytes, const ToWide& to_wide);
 // The colour a colour text of OpenedMenu::config stands for.
 document::Colour ColourOfText(const std::wstring& text);
 
-// The lines of "AutoRun.inf" that no page can show, for the author; empty when
-// there are none.
-std::wstring UnshownInfLinesMessage(const AutorunInfoReading& reading, const FromAnsi& from_ansi);
+// What an opened "AutoRun.inf" gives the autorun page.
+struct OpenedAutorunInfo {
+  // The page's fields and entries, and the lines it keeps for saving.
+  AutorunInfo info;
+  // Lines that its values replace: named again before the file is replaced.
+  std::vector<std::wstring> replaced_lines;
+  // For the author, naming those lines; empty when there are none.
+  std::wstring replaced_message;
+};
+
+// `to_wide` turns the reading's bytes into UTF-16, in the reading's encoding.
+OpenedAutorunInfo OpenAutorunInfo(const AutorunInfoReading& reading, const FromAnsi& to_wide);
 
 }  // namespace creator

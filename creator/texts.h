@@ -269,15 +269,25 @@ inline constexpr wchar_t kOpenRepeatedIn[] = L"\" en la categoria \"";
 inline constexpr wchar_t kOpenRepeatedEnd[] =
     L"\r\nSe conservan todos; al crear o editar Items no se permiten titulos repetidos.";
 // Before an opened "AutoRun.inf" is replaced: kReplaceInfStart, the root
-// directory, kReplaceInfLosesStart, the lines (each ended by a line break),
-// kReplaceQuestion.
-inline constexpr wchar_t kReplaceInfLosesStart[] =
-    L"\"\r\n\r\nEstas líneas del archivo actual no se muestran en la página y no se "
-    L"escribirán de nuevo:\r\n";
-inline constexpr wchar_t kReplaceQuestion[] = L"\r\n¿Desea reemplazarlo?";
-inline constexpr wchar_t kOpenInfUnshownStart[] =
-    L"Estas líneas de \"AutoRun.inf\" no se muestran en la página de Reproducción "
-    L"Automatica y se perderán si guarda ese archivo:\r\n";
+// directory and a closing double quote; then, for the lines kept and for
+// those replaced when there are any, an empty line, kReplaceInfKept or
+// kReplaceInfReplaced and the lines; then an empty line and kReplaceQuestion.
+inline constexpr wchar_t kReplaceInfKept[] =
+    L"Estas líneas del archivo actual no se muestran en la página y se conservan tal como "
+    L"están:";
+inline constexpr wchar_t kReplaceInfReplaced[] =
+    L"Estas líneas del archivo actual repiten una clave ya leída (Windows solo lee la primera) "
+    L"y no se escribirán de nuevo:";
+inline constexpr wchar_t kReplaceQuestion[] = L"¿Desea reemplazarlo?";
+// Told at opening: this, then the lines.
+inline constexpr wchar_t kOpenInfReplacedStart[] =
+    L"Estas líneas de \"AutoRun.inf\" repiten una clave ya leída (Windows solo lee la primera) "
+    L"y se perderán si guarda ese archivo:\r\n";
+// Lines in a message: a long line ends in kListedCut; a long list ends in
+// kListedMoreStart, the number of lines left out and kListedMoreEnd.
+inline constexpr wchar_t kListedCut[] = L"…";
+inline constexpr wchar_t kListedMoreStart[] = L"… y ";
+inline constexpr wchar_t kListedMoreEnd[] = L" líneas más";
 
 // Fixed parts of the lines of "AutoRun.inf".
 namespace inf {
@@ -289,7 +299,9 @@ inline constexpr wchar_t kOpen[] = L"Open=";
 inline constexpr wchar_t kShellExecute[] = L"ShellExecute=";
 inline constexpr wchar_t kIcon[] = L"Icon=";
 inline constexpr wchar_t kContextMenu[] = L";Menu Contextual";
-inline constexpr wchar_t kItem[] = L"shell\\Item";
+inline constexpr wchar_t kShell[] = L"shell\\";
+// The verb of an entry the author added: this and its number.
+inline constexpr wchar_t kItemVerb[] = L"Item";
 inline constexpr wchar_t kCommand[] = L"\\command=";
 inline constexpr wchar_t kNotepad[] = L"Notepad ";
 inline constexpr wchar_t kImageViewer[] = L"rundll32.exe shimgvw.dll,ImageView_Fullscreen ";

@@ -104,7 +104,10 @@ WizardFrame WizardFrameAt(int dpi) {
   WizardFrame frame;
   frame.client_width = win::TwipsToPixels(7425, dpi);
   frame.client_height = win::TwipsToPixels(5400, dpi);
-  frame.header = Scaled(0, 0, 497, 58, dpi);
+  // The header band as wide as the window: its design is two pixels wider,
+  // which the window's edge would cut off.
+  frame.header = Scaled(0, 0, 495, 58, dpi);
+  frame.header.width = frame.client_width;
   frame.info = Scaled(12, 11, 377, 16, dpi);
   frame.info2 = Scaled(24, 32, 361, 17, dpi);
   frame.header_icon = Scaled(432, 10, 32, 32, dpi);

@@ -6,6 +6,7 @@
 #include "win32/handles.h"
 #include "win32/screen_units.h"
 #include "win32/window.h"
+#include "win32/window_dpi.h"
 
 namespace win {
 
@@ -51,14 +52,22 @@ RECT DesignLayout::ToPixels(const Place& place, int dpi) {
   return {left, top, left + px(place.width), top + px(place.height)};
 }
 
+void DesignLayout::SetFit(HWND control, Fit fit) {
+  for (Entry& entry : entries_) {
+    if (entry.control == control) entry.fit = std::move(fit);
+  }
+}
+
 void DesignLayout::Apply(int dpi, HFONT font) const {
   for (const Entry& entry : entries_) {
     const RECT r = ToPixels(entry.place, dpi);
     SetWindowPos(entry.control, nullptr, r.left, r.top, r.right - r.left, r.bottom - r.top,
                  SWP_NOZORDER | SWP_NOACTIVATE);
     if (font) SendMessageW(entry.control, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
-    if (entry.fit) entry.fit(entry.control, dpi);
     InvalidateRect(entry.control, nullptr, TRUE);
+  }
+  for (const Entry& entry : entries_) {
+    if (entry.fit) entry.fit(entry.control, dpi);
   }
 }
 
@@ -73,6 +82,26 @@ void FitToText(HWND label) {
   const SIZE size = TextSize(label, GetText(label));
   SetWindowPos(label, nullptr, 0, 0, size.cx, size.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
   InvalidateRect(label, nullptr, TRUE);
+}
+
+void KeepBefore(HWND label, HWND field) {
+  RECT text = {}, box = {};
+  if (!label || !field || !GetWindowRect(label, &text) || !GetWindowRect(field, &box)) return;
+  const int overlap = text.right - (box.left - 1);
+  if (overlap <= 0 || text.bottom <= box.top || text.top >= box.bottom) return;
+  MapWindowPoints(nullptr, GetParent(label), reinterpret_cast<POINT*>(&text), 2);
+  const int left = std::max(0, static_cast<int>(text.left) - overlap);
+  SetWindowPos(label, nullptr, left, text.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void FitCheckBox(HWND check_box, int dpi) {
+  const SIZE text = TextSize(check_box, GetText(check_box));
+  // The text starts two edges right of the check mark.
+  const int needed = MetricAt(SM_CXMENUCHECK, dpi) + 2 * MetricAt(SM_CXEDGE, dpi) + text.cx + 1;
+  RECT client = {};
+  if (!GetClientRect(check_box, &client) || client.right >= needed) return;
+  SetWindowPos(check_box, nullptr, 0, 0, needed, client.bottom,
+               SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 void FitFieldLabel(HWND label, int right, int min_left) {

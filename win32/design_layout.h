@@ -39,8 +39,11 @@ class DesignLayout {
   // `control` (a child of the window) at `place`, relative to the window's
   // client area.
   void Add(HWND control, const Place& place, Fit fit = nullptr);
+  // Another fitting for a control already added.
+  void SetFit(HWND control, Fit fit);
 
-  // Every control at its place at `dpi`, with `font`, then fitted.
+  // Every control at its place at `dpi`, with `font`; then, with all of them
+  // in their places, each fitted in turn.
   void Apply(int dpi, HFONT font) const;
 
   // Where `control` goes at `dpi`, before any fitting; empty when it is not
@@ -60,6 +63,14 @@ class DesignLayout {
 void FitToText(HWND label);
 // The same as a layout's fitting.
 inline void FitToTextAt(HWND label, int) { FitToText(label); }
+
+// A label sized to its text that would run into `field` to its right moves
+// left, so that it ends a pixel before the field; its text stays whole. The
+// designs' places assume a narrower font.
+void KeepBefore(HWND label, HWND field);
+
+// A check box whose text does not fit beside its check mark at `dpi` widens.
+void FitCheckBox(HWND check_box, int dpi);
 
 // A field's label that ends just before its field, as designs place them,
 // whatever the font makes of its width: it keeps its top and height, its right

@@ -55,11 +55,20 @@ HWND Placer::Label(const wchar_t* text, int left, int top, int width, int height
   return Control(L"STATIC", text, SS_LEFT | SS_NOPREFIX, 0, left, top, width, height);
 }
 
+void Placer::KeepBefore(HWND label, HWND field) const {
+  layout_->SetFit(label, [field](HWND fitted, int) {
+    win::FitToText(fitted);
+    win::KeepBefore(fitted, field);
+  });
+}
+
 bool ColourPicker::Create(const Placer& in, const Design& design, int picker_id) {
-  in.AutoLabel(design.label, design.label_at.x, design.label_at.y, design.label_right_aligned);
+  HWND label =
+      in.AutoLabel(design.label, design.label_at.x, design.label_at.y, design.label_right_aligned);
   // The label names the box for screen readers; the box paints no text.
   picker_ = in.Control(L"BUTTON", design.label, BS_OWNERDRAW | WS_TABSTOP, 0, design.picker_at.x,
                        design.picker_at.y, 300, 300, picker_id);
+  in.KeepBefore(label, picker_);
   sample_ = in.AutoLabel(L"", design.sample_at.x, design.sample_at.y);
   if (!picker_ || !sample_) return false;
   SetColour(colour_);

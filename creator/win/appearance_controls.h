@@ -36,6 +36,9 @@ class Placer {
   HWND AutoLabel(const wchar_t* text, int left, int top, bool right_aligned = false) const;
   // A label of a fixed size, its text wrapped.
   HWND Label(const wchar_t* text, int left, int top, int width, int height) const;
+  // An AutoLabel that ends before `field`, made after it, however wide its
+  // text comes out (win::KeepBefore).
+  void KeepBefore(HWND label, HWND field) const;
 
   HWND parent() const { return parent_; }
 

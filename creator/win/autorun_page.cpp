@@ -52,7 +52,8 @@ bool AutorunPage::OnCreate() {
   add(L"STATIC", texts::kIconLabel, field_label, 0, 435, 1193, 500, 255, 0, before_fields);
   add(L"EDIT", L"", edit, WS_EX_CLIENTEDGE, 960, 1140, 2775, 300, kTextBoxInfIco);
   add(L"BUTTON", texts::kBrowse, button, 0, 4440, 1125, 330, 330, kBtnExamIcon);
-  add(L"STATIC", texts::kContextMenuLabel, label, 0, 120, 1560, 1800, 255, 0);
+  // As high as a line, so that it ends where the list begins.
+  add(L"STATIC", texts::kContextMenuLabel, label, 0, 120, 1560, 1800, 240, 0);
 
   if (!ListView1.Create(hwnd(), kListView1, {0, 0, 0, 0})) return false;
   layout().Add(ListView1.hwnd(), win::DesignLayout::Twips(120, 1800, 6975, 1215));
@@ -100,16 +101,22 @@ void AutorunPage::FollowReadiness() {
   if (!opening_) EnableWindow(host().SaveButton(), ready);
 }
 
-void AutorunPage::Open(const OpenedAutorunInfo& info) {
+void AutorunPage::Open(const OpenedAutorunInfo& opened) {
+  const AutorunInfo& info = opened.info;
   opening_ = true;
   win::SetText(Control(kTextBoxInflbl), info.label);
   win::SetText(Control(kTextBoxInf), info.program);
   win::SetText(Control(kTextBoxInfIco), info.icon);
   ListView1.Clear();
+  row_verbs_.clear();
   // Each row as the author adds one: the last stays selected.
-  for (const InfEntry& entry : info.entries) PutRow(ListView1.Count(), entry, true);
+  for (const InfEntry& entry : info.entries) {
+    PutRow(ListView1.Count(), entry, true);
+    row_verbs_.push_back(entry.verb);
+  }
   opening_ = false;
-  unshown_lines_ = info.unshown_lines;
+  kept_ = info.kept;
+  replaced_lines_ = opened.replaced_lines;
 }
 
 void AutorunPage::ShowIcon(const std::wstring& path, int number) {
@@ -200,6 +207,7 @@ void AutorunPage::AddEntry() {
   const InfEntryResult result = dialog.Show(host().Window());
   if (!result.Acepte) return;
   PutRow(row, {result.menu_text, result.path, result.Kind}, true);
+  row_verbs_.emplace_back();
 }
 
 void AutorunPage::EditEntry() {
@@ -215,7 +223,10 @@ void AutorunPage::EditEntry() {
 
 void AutorunPage::DeleteEntry() {
   const int row = ListView1.SelectedRow();
-  if (row >= 0) ListView1.ItemRemove(row);
+  if (row >= 0) {
+    ListView1.ItemRemove(row);
+    row_verbs_.erase(row_verbs_.begin() + row);
+  }
   ListClick();
 }
 
@@ -223,7 +234,8 @@ std::vector<InfEntry> AutorunPage::Entries() const {
   std::vector<InfEntry> entries;
   for (int row = 0, count = ListView1.Count(); row < count; ++row) {
     entries.push_back({ListView1.ItemText(row), ListView1.SubItemText(row, 1),
-                       ListView1.SubItemText(row, 2) == texts::kKindFile});
+                       ListView1.SubItemText(row, 2) == texts::kKindFile,
+                       row_verbs_[static_cast<std::size_t>(row)]});
   }
   return entries;
 }
@@ -235,15 +247,18 @@ void AutorunPage::Save() {
   info.icon = win::GetText(Control(kTextBoxInfIco));
   info.label = win::GetText(Control(kTextBoxInflbl));
   info.entries = Entries();
+  info.kept = kept_;
   if (WriteAutorunInfo(host().Window(), host().SaveButton(), RootDirectory(), info,
-                       unshown_lines_)) {
-    unshown_lines_.clear();
+                       replaced_lines_)) {
     Reset();
   }
 }
 
 void AutorunPage::Reset() {
   ListView1.Clear();
+  row_verbs_.clear();
+  kept_ = {};
+  replaced_lines_.clear();
   ForgetIcon();
   // Their change handlers leave the add and save buttons disabled.
   for (int field : {kTextBoxInflbl, kTextBoxInf, kTextBoxInfIco}) {

@@ -7,23 +7,13 @@
 #include <vector>
 
 #include "creator/autorun_info.h"
+#include "creator/opened_menu.h"
 #include "creator/win/wizard_page.h"
 #include "win32/handles.h"
 #include "win32/image_button.h"
 #include "win32/list_view.h"
 
 namespace creator {
-
-// What an opened "AutoRun.inf" gives the page.
-struct OpenedAutorunInfo {
-  std::wstring label;
-  std::wstring program;
-  std::wstring icon;
-  std::vector<InfEntry> entries;
-  // Lines of the file the page has no place for: named again before the
-  // file is replaced.
-  std::vector<std::wstring> unshown_lines;
-};
 
 class AutorunPage : public WizardPage {
  public:
@@ -51,8 +41,9 @@ class AutorunPage : public WizardPage {
   // `BtnInfAdd`.
   void DisableAdd();
   // Fills the page from an opened medium's file, as if the author had typed
-  // it; the save button is left to the page that shows it.
-  void Open(const OpenedAutorunInfo& info);
+  // it, and keeps the lines it does not show for saving; the save button is
+  // left to the page that shows it.
+  void Open(const OpenedAutorunInfo& opened);
 
   // `CurrentIcon`: the icon the page shows, a full path and an icon number;
   // an empty path when there is none.
@@ -87,7 +78,12 @@ class AutorunPage : public WizardPage {
   std::wstring icon_path_;
   int icon_number_ = 0;
   bool opening_ = false;
-  std::vector<std::wstring> unshown_lines_;
+  // From the file the page was filled from, until it is replaced: the lines
+  // to write back, each row's verb (none for a row the author added), and
+  // the lines the page's values replace.
+  KeptInfLines<std::wstring> kept_;
+  std::vector<std::wstring> row_verbs_;
+  std::vector<std::wstring> replaced_lines_;
 };
 
 }  // namespace creator

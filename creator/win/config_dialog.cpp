@@ -13,7 +13,8 @@ win::Dialog::Frame Config::Describe() const {
 }
 
 void Config::OnInit() {
-  AddControl(L"STATIC", texts::kConfigLabel, 0, 0, Twips(240, 240, 6135, 255), kLabel);
+  // Two lines of text: the design's one line would show only the first.
+  AddControl(L"STATIC", texts::kConfigLabel, 0, 0, Twips(240, 180, 6135, 390), kLabel);
   AddControl(L"EDIT", RootDirectory().c_str(), WS_TABSTOP | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE,
              Twips(120, 600, 6195, 300), kTextBox);
   HWND search = AddControl(L"BUTTON", L"", WS_TABSTOP | BS_PUSHBUTTON, 0,

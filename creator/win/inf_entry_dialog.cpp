@@ -37,7 +37,9 @@ void INFMnuItem::OnInit() {
   const auto before_fields = [](HWND control, int dpi) {
     win::FitFieldLabel(control, win::TwipsToPixels(1560, dpi) - win::ScalePixels(3, dpi));
   };
-  AddControl(L"STATIC", texts::kEntryAdvice, label, 0, Twips(120, 120, 5175, 255), 0);
+  // Two lines of text, higher up: the design's one line would show only the
+  // first.
+  AddControl(L"STATIC", texts::kEntryAdvice, label, 0, Twips(120, 60, 5175, 390), 0);
   AddControl(L"STATIC", texts::kEntryTextLabel, field_label, 0, Twips(345, 480, 1200, 255), 0,
              before_fields);
   AddControl(L"EDIT", input_.menu_text.c_str(), kEditStyle, WS_EX_CLIENTEDGE,

@@ -46,15 +46,10 @@ std::wstring GeneralDate(const SYSTEMTIME& moment) {
 }
 
 bool WriteAutorunInfo(HWND owner, HWND save_button, const std::wstring& root,
-                      const AutorunInfo& info, const std::vector<std::wstring>& lost_lines) {
+                      const AutorunInfo& info, const std::vector<std::wstring>& replaced_lines) {
   const std::wstring target = AutorunInfoPath(root);
   if (win::FileExists(target)) {
-    std::wstring question = texts::kReplaceInfStart + root + texts::kReplaceEnd;
-    if (!lost_lines.empty()) {
-      question = texts::kReplaceInfStart + root + texts::kReplaceInfLosesStart;
-      for (const std::wstring& line : lost_lines) question += line + L"\r\n";
-      question += texts::kReplaceQuestion;
-    }
+    const std::wstring question = InfReplaceQuestion(root, info.kept, replaced_lines);
     if (MessageBoxW(owner, question.c_str(), texts::kReplaceCaption, MB_YESNO | MB_ICONQUESTION) !=
         IDYES) {
       return false;

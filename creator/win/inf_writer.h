@@ -15,10 +15,12 @@ namespace creator {
 // Asks, writes and reports to the author with message boxes owned by
 // `owner`. Once the file is in place `save_button` is disabled and the
 // success box shown; true then. False when the author declined or writing
-// failed (the error box names the step). `lost_lines`, lines of the
-// file now there that the page could not show, are named in the question.
+// failed (the error box names the step). The question names the lines
+// `info` keeps from the file the page was filled from and `replaced_lines`,
+// those of that file which its values replace.
 bool WriteAutorunInfo(HWND owner, HWND save_button, const std::wstring& root,
-                      const AutorunInfo& info, const std::vector<std::wstring>& lost_lines = {});
+                      const AutorunInfo& info,
+                      const std::vector<std::wstring>& replaced_lines = {});
 
 // Whether `path` is a file with exactly the archive attribute: what an icon
 // needs for Windows to show it (a read-only, hidden or system file, a folder

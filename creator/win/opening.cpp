@@ -98,25 +98,13 @@ void OpenMedium(Init& wizard, const std::wstring& folder) {
   }
   if (const auto bytes = ReadMediumFile(wizard.hwnd(), InFolder(folder, L"AutoRun.inf"))) {
     const AutorunInfoReading reading = ReadAutorunInfo(*bytes);
-    const std::wstring unshown = UnshownInfLinesMessage(reading, win::AnsiToWide);
-    if (!unshown.empty()) Tell(wizard.hwnd(), unshown, MB_ICONINFORMATION);
-    OfferAutorunInfoToPage(wizard, reading);
+    const OpenedAutorunInfo opened = OpenAutorunInfo(
+        reading, [&](std::string_view text) { return win::ToWide(text, reading.encoding); });
+    if (!opened.replaced_message.empty()) {
+      Tell(wizard.hwnd(), opened.replaced_message, MB_ICONINFORMATION);
+    }
+    wizard.OpenAutorunInfo(opened);
   }
-}
-
-void OfferAutorunInfoToPage(Init& wizard, const AutorunInfoReading& reading) {
-  OpenedAutorunInfo info;
-  info.label = win::AnsiToWide(reading.label);
-  info.program = win::AnsiToWide(reading.program);
-  info.icon = win::AnsiToWide(reading.icon);
-  for (const InfEntryReading& entry : reading.entries) {
-    info.entries.push_back(
-        {win::AnsiToWide(entry.text), win::AnsiToWide(entry.path), entry.is_file});
-  }
-  for (const std::string& line : reading.unshown_lines) {
-    info.unshown_lines.push_back(win::AnsiToWide(line));
-  }
-  wizard.OpenAutorunInfo(info);
 }
 
 }  // namespace creator

@@ -9,8 +9,6 @@
 #include <optional>
 #include <string>
 
-#include "creator/autorun_info_reading.h"
-
 namespace creator {
 
 class Init;
@@ -26,14 +24,8 @@ void TellOpeningPathMissing(HWND owner, const std::wstring& path);
 
 // Reads the folder's "AutoRun.xml" and "AutoRun.inf", when there, into the
 // wizard, and tells the author where the document breaks, which item titles
-// repeat and which lines of "AutoRun.inf" no page can show. Nothing is
-// written.
+// repeat and which lines of "AutoRun.inf" repeat a key the autorun page
+// shows. Nothing is written.
 void OpenMedium(Init& wizard, const std::wstring& folder);
-
-// "AutoRun.inf" as read, onto the autorun page: the label, the program, the
-// icon and the context-menu entries with their kinds. The lines no page shows
-// have already been listed to the author; the page names them again before
-// it replaces the file.
-void OfferAutorunInfoToPage(Init& wizard, const AutorunInfoReading& reading);
 
 }  // namespace creator

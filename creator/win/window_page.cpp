@@ -23,16 +23,17 @@ bool WindowPage::OnCreate() {
   const bool back_made = back_.Create(
       frame, {texts::kBackColourLabel, {435, 773}, false, {1680, 720}, {2040, 765}}, kBackPickerId);
 
-  frame.AutoLabel(texts::kWindowTextLabel, 30, 1080);
+  HWND text_label = frame.AutoLabel(texts::kWindowTextLabel, 30, 1080);
   text_ = frame.Control(L"EDIT", L"", ES_MULTILINE | ES_AUTOVSCROLL | ES_WANTRETURN | WS_TABSTOP,
                         WS_EX_CLIENTEDGE, 1680, 1080, 5055, 855, kTextId);
+  frame.KeepBefore(text_label, text_);
 
   const bool fore_made =
       fore_.Create(frame, {texts::kTextColourLabel, {435, 2093}, false, {1680, 2040}, {2040, 2093}},
                    kTextPickerId);
 
   tabs_bold_ = frame.Control(L"BUTTON", texts::kTabsBold, BS_AUTOCHECKBOX | WS_TABSTOP, 0, 120,
-                             2520, 1935, 255, kTabsBoldId);
+                             2520, 1935, 255, kTabsBoldId, &win::FitCheckBox);
   SendMessageW(tabs_bold_, BM_SETCHECK, BST_CHECKED, 0);
 
   tool_tip_ = win::CreateToolTips(hwnd());

@@ -73,33 +73,60 @@ class Creator {
   HWND wizard() const { return wizard_; }
   ui::Process& process() { return process_; }
 
-  // Starts it and steps to page 2 with `title` as the window title (an empty
-  // one is confirmed when asked).
-  bool StartOnListsPage(const std::wstring& title = L"Mi menú",
-                        const std::wstring& text = L"Bienvenido") {
-    process_ = ui::Process::Start(exe_);
+  // Starts it; true once the wizard shows.
+  bool Start(const ui::StartOptions& options = {}) {
+    process_ = ui::Process::Start(exe_, options);
     wizard_ = ui::WaitForWindow({kWizardClass, texts::kWizardCaption, pid(), true}, ui::kWait);
     if (!wizard_) return false;
     Settle();
-    ui::SetEditText(ui::ControlById(wizard_, kWindowTitleBox), title);
-    ui::SetEditText(ui::ControlById(wizard_, kWindowTextBox), text);
+    return true;
+  }
+  // Types page 0's window title and text.
+  bool FillWindowPage(const std::wstring& title, const std::wstring& text) {
+    return ui::SetEditText(ui::ControlById(wizard_, kWindowTitleBox), title) &&
+           ui::SetEditText(ui::ControlById(wizard_, kWindowTextBox), text);
+  }
+  // "Siguiente", the empty-field questions confirmed if asked; true once
+  // page `page` shows.
+  bool Next(int page) {
     ui::PressButton(WizardButton(kBtnOK));
-    for (int asked = 0; asked < 2; ++asked) {  // the empty-field questions, if any
+    for (int asked = 0; asked < 2; ++asked) {
       Settle();
       if (auto box = ui::FindMessageBox(pid()); box && !box->buttons.empty()) {
         ui::AnswerMessageBox(*box, L"Sí") || ui::AnswerMessageBox(*box, L"Yes");
         ui::WaitForWindowGone(box->hwnd, ui::kWait);
       }
     }
-    Settle();
-    ui::PressButton(WizardButton(kBtnOK));
-    Settle();
+    return ui::WaitUntil([&] { return ShownPage() == page; }, ui::kWait);
+  }
+  // The page whose panel shows; -1 when none or more than one do. The pages
+  // stand among the wizard's children in their order.
+  int ShownPage() const {
+    int page = -1, index = 0, shown = 0;
+    for (const ui::Control& c : ui::ListControls(wizard_)) {
+      if (c.class_name != L"FablinoPage" || c.parent != wizard_) continue;
+      if (c.visible) {
+        page = index;
+        ++shown;
+      }
+      ++index;
+    }
+    return shown == 1 ? page : -1;
+  }
+
+  // Starts it and steps to page 2 with `title` as the window title (an empty
+  // one is confirmed when asked).
+  bool StartOnListsPage(const std::wstring& title = L"Mi menú",
+                        const std::wstring& text = L"Bienvenido") {
+    if (!Start() || !FillWindowPage(title, text) || !Next(1) || !Next(2)) return false;
     page_ = GetParent(ui::ControlById(wizard_, ListsPage::kCatList));
     return page_ && IsWindowVisible(page_) != FALSE;
   }
 
   HWND WizardButton(int id) const { return GetDlgItem(wizard_, id); }
-  HWND Control(int id) const { return GetDlgItem(page_, id); }
+  HWND Control(int id) const {
+    return page_ ? GetDlgItem(page_, id) : ui::ControlById(wizard_, id);
+  }
   std::wstring Text(int id) const { return ui::WindowText(Control(id)); }
   std::vector<std::wstring> Categories() const {
     return ui::ListBoxEntries(Control(ListsPage::kCatList));

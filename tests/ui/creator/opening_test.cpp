@@ -372,33 +372,32 @@ TEST(CreatorOpening, ADocumentThatCannotBeReadIsNamedAndNothingIsOpened) {
   CloseHandle(held);
 }
 
-TEST(CreatorOpening, AutorunInfLinesNoPageShowsAreListedAtOpening) {
-  ui::ScratchFolder medium(L"opening-inf");
-  ASSERT_TRUE(ui::WriteFileBytes(medium / L"AutoRun.inf",
-                                 "[AutoRun]\r\nLabel=Demo\r\nOpen=AutoRun.exe\r\n"
-                                 "UseAutoPlay=1\r\n[Otra]\r\nClave=valor\r\n"));
-  OpenedCreator c(medium.path());
-  ASSERT_TRUE(c.wizard());
-  const ui::MessageBoxInfo told = c.Answer(L"OK");
-  EXPECT_EQ(told.text,
-            std::wstring(texts::kOpenInfUnshownStart) + L"UseAutoPlay=1\r\n[Otra]\r\nClave=valor");
-  EXPECT_TRUE(c.NoMessageBox());
-}
-
-// The autorun page holds what the opened file says, and replacing the file
-// names again what the page could not show.
-TEST(CreatorOpening, AutorunInfFillsTheLastPageAndItsReplacementNamesWhatGoes) {
+// "AutoRun.inf" as another tool writes it, in UTF-16: the page shows what
+// Windows reads, the lines that repeat a key are named at opening, and
+// saving keeps every line no page shows.
+TEST(CreatorOpening, AutorunInfFillsTheLastPageAsWindowsReadsItAndSavingKeepsTheRest) {
   ui::ScratchFolder medium(L"opening-inf-page");
-  const std::string inf =
-      "[AutoRun]\r\nLabel=Demo\r\nOpen=AutoRun.exe\r\n"
-      "shell\\Item1=L\xE9"
-      "ame\r\nshell\\Item1\\command=Notepad docs\\leame.txt\r\n"
-      "shell\\Item2=Extras\r\nshell\\Item2\\command=explorer %extras\r\n"
-      "UseAutoPlay=1\r\n";
+  const std::wstring text =
+      L"; hecho a mano\r\n"
+      L"[autorun]\r\n"
+      L"label=\"Δίσκος\"\r\n"
+      L"LABEL=Otro\r\n"
+      L"open=Setup.exe\r\n"
+      L"action=Instalar el programa\r\n"
+      L"shell\\install=&Instalar\r\n"
+      L"shell\\install\\command=Setup.exe\r\n"
+      L"shell\\readme = Léame\r\n"
+      L"shell\\readme\\command=notepad LEAME.TXT\r\n"
+      L"shell=install\r\n"
+      L"[Content]\r\n"
+      L"MusicFiles=true\r\n";
+  std::string inf = "\xFF\xFE";
+  inf.append(reinterpret_cast<const char*>(text.data()), text.size() * sizeof(wchar_t));
   ASSERT_TRUE(ui::WriteFileBytes(medium / L"AutoRun.inf", inf));
   OpenedCreator c(medium.path());
   ASSERT_TRUE(c.wizard());
-  EXPECT_EQ(c.Answer(L"OK").text, std::wstring(texts::kOpenInfUnshownStart) + L"UseAutoPlay=1");
+  EXPECT_EQ(c.Answer(L"OK").text, std::wstring(texts::kOpenInfReplacedStart) + L"LABEL=Otro");
+  EXPECT_TRUE(c.NoMessageBox());
 
   // To the last page; the empty title and text are let be.
   for (int page = 1; page <= 3; ++page) {
@@ -409,21 +408,47 @@ TEST(CreatorOpening, AutorunInfFillsTheLastPageAndItsReplacementNamesWhatGoes) {
       c.Settle();
     }
   }
-  ASSERT_TRUE(IsWindowVisible(c.Control(creator::AutorunPage::kTextBoxInflbl)));
-  EXPECT_EQ(c.Text(creator::AutorunPage::kTextBoxInflbl), L"Demo");
-  EXPECT_EQ(c.Text(creator::AutorunPage::kTextBoxInf), L"AutoRun.exe");
-  EXPECT_EQ(ui::ListViewRows(c.Control(creator::AutorunPage::kListView1)),
-            (std::vector<std::vector<std::wstring>>{{L"Léame", L"docs\\leame.txt", L"Archivo"},
-                                                    {L"Extras", L"extras", L"Carpeta"}}));
+  ASSERT_TRUE(ui::WaitUntil(
+      [&] { return IsWindowVisible(c.Control(creator::AutorunPage::kTextBoxInflbl)); }, ui::kWait));
+  const std::vector<std::vector<std::wstring>> rows = {{L"&Instalar", L"Setup.exe", L"Archivo"},
+                                                       {L"Léame", L"LEAME.TXT", L"Archivo"}};
+  const auto shown_rows = [&] {
+    return ui::ListViewRows(c.Control(creator::AutorunPage::kListView1));
+  };
+  ui::WaitUntil([&] { return shown_rows() == rows; }, ui::kWait);
+  EXPECT_EQ(shown_rows(), rows);
+  EXPECT_EQ(c.Text(creator::AutorunPage::kTextBoxInflbl), L"Δίσκος");
+  EXPECT_EQ(c.Text(creator::AutorunPage::kTextBoxInf), L"Setup.exe");
   EXPECT_TRUE(c.Enabled(creator::AutorunPage::kBtnInfAdd));
   EXPECT_TRUE(IsWindowEnabled(ui::ControlById(c.wizard(), kBtnSave)));
 
+  // A label the code page holds; the question names what is kept and what
+  // goes, and No keeps the file.
+  ASSERT_TRUE(ui::SetEditText(c.Control(creator::AutorunPage::kTextBoxInflbl), L"Disco"));
   c.Press(kBtnSave);
   const ui::MessageBoxInfo question = c.Answer(L"No");
-  EXPECT_EQ(question.text, std::wstring(texts::kReplaceInfStart) + medium.path() +
-                               texts::kReplaceInfLosesStart + L"UseAutoPlay=1\r\n" +
+  EXPECT_EQ(question.text, std::wstring(texts::kReplaceInfStart) + medium.path() + L"\"\r\n\r\n" +
+                               texts::kReplaceInfKept +
+                               L"\r\n; hecho a mano\r\naction=Instalar el programa\r\n"
+                               L"shell=install\r\n[Content]\r\nMusicFiles=true\r\n\r\n" +
+                               texts::kReplaceInfReplaced + L"\r\nLABEL=Otro\r\n\r\n" +
                                texts::kReplaceQuestion);
   EXPECT_EQ(ui::ReadFileBytes(medium / L"AutoRun.inf"), inf);
+
+  c.Press(kBtnSave);
+  EXPECT_EQ(c.Answer(L"Yes").text, question.text);
+  EXPECT_EQ(c.Answer(L"OK").caption, texts::kInfSavedCaption);
+  const auto saved = ui::ReadFileBytes(medium / L"AutoRun.inf");
+  ASSERT_TRUE(saved);
+  const size_t body = saved->find("\r\n", saved->find("\r\n") + 2) + 2;
+  EXPECT_EQ(saved->substr(body),
+            "; hecho a mano\r\n\r\n[AutoRun]\r\nLabel=Disco\r\nOpen=Setup.exe\r\n\r\n\r\n"
+            ";Menu Contextual\r\n\r\n"
+            "shell\\install=&Instalar\r\nshell\\install\\command=Setup.exe\r\n\r\n"
+            "shell\\readme=L\xE9"
+            "ame\r\nshell\\readme\\command=Notepad LEAME.TXT\r\n\r\n"
+            "action=Instalar el programa\r\nshell=install\r\n\r\n"
+            "[Content]\r\nMusicFiles=true\r\n");
 }
 
 }  // namespace

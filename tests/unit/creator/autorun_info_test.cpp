@@ -124,6 +124,65 @@ TEST(AutorunInfo, EntriesAreNumberedByPosition) {
                 L"shell\\Item2=Tres", L"shell\\Item2\\command=tres.bat", L""}));
 }
 
+// Entries read from a file keep their verbs, so that what names them there
+// still does; an added entry takes its place's number, or the next one that
+// nothing names.
+TEST(AutorunInfo, ReadEntriesKeepTheirVerbsAndAddedOnesTakeAFreeNumber) {
+  AutorunInfo info;
+  info.entries = {{L"Instalar", L"setup.exe", true, L"install"},
+                  {L"Nueva", L"nueva.bat", true},
+                  {L"Vieja", L"vieja.bat", true, L"Item5"},
+                  {L"Otra", L"otra.bat", true}};
+  info.kept.in_autorun = {L"shell=ITEM2", L"shell\\item3\\DropTarget=x"};
+  info.kept.verbs = {L"ITEM2", L"item3"};
+  std::vector<std::wstring> keys;
+  for (const std::wstring& line : AutorunInfoLines(info, kHeader, false)) {
+    if (line.rfind(L"shell\\", 0) == 0 && line.find(L"\\command=") == std::wstring::npos) {
+      keys.push_back(line.substr(0, line.find(L'=')));
+    }
+  }
+  EXPECT_EQ(keys, (std::vector<std::wstring>{L"shell\\install", L"shell\\Item4", L"shell\\Item5",
+                                             L"shell\\Item6", L"shell\\item3\\DropTarget"}));
+}
+
+TEST(AutorunInfo, TheReplaceQuestionNamesTheLinesKeptAndThoseReplaced) {
+  const std::wstring start = L"el Archivo AutoRun.inf ya existe en\r\n\"E:\\\"";
+  const std::wstring question = L"\r\n\r\n¿Desea reemplazarlo?";
+  EXPECT_EQ(InfReplaceQuestion(L"E:\\", {}, {}), start + question);
+
+  KeptInfLines<std::wstring> kept;
+  kept.before_sections = {L"; a mano"};
+  kept.in_autorun = {L"action=Instalar"};
+  kept.other_sections = {L"[Content]", L"", L"MusicFiles=1"};
+  EXPECT_EQ(InfReplaceQuestion(L"E:\\", kept, {L"Label=DOS"}),
+            start +
+                L"\r\n\r\nEstas líneas del archivo actual no se muestran en la página y se "
+                L"conservan tal como están:\r\n; a mano\r\naction=Instalar\r\n[Content]\r\n"
+                L"MusicFiles=1\r\n\r\nEstas líneas del archivo actual repiten una clave ya leída "
+                L"(Windows solo lee la primera) y no se escribirán de nuevo:\r\nLabel=DOS" +
+                question);
+  EXPECT_EQ(InfReplaceQuestion(L"E:\\", {}, {L"Label=DOS"}),
+            start +
+                L"\r\n\r\nEstas líneas del archivo actual repiten una clave ya leída "
+                L"(Windows solo lee la primera) y no se escribirán de nuevo:\r\nLabel=DOS" +
+                question);
+}
+
+// A message box taller than the screen hides its buttons: a long line is
+// cut and a long list ends in the number of lines left out.
+TEST(AutorunInfo, LongLinesAndListsAreCutForMessages) {
+  EXPECT_EQ(ListedLines({L"uno", L"  ", L"dos"}), L"uno\r\ndos");
+  EXPECT_EQ(ListedLines({std::wstring(100, L'x')}), std::wstring(100, L'x'));
+  EXPECT_EQ(ListedLines({std::wstring(65536, L'x')}), std::wstring(100, L'x') + L"…");
+  std::vector<std::wstring> lines;
+  std::wstring listed;
+  for (int i = 1; i <= 20; ++i) {
+    lines.push_back(L"k" + std::to_wstring(i) + L"=v");
+    if (i <= 15) listed += (i > 1 ? L"\r\n" : L"") + lines.back();
+  }
+  EXPECT_EQ(ListedLines(lines), listed + L"\r\n… y 5 líneas más");
+}
+
 TEST(AutorunInfo, PathsUnderTheRootAreJoinedWithoutLookingAtItsEnd) {
   EXPECT_EQ(AutorunInfoPath(L"E:\\"), L"E:\\\\AutoRun.inf");
   EXPECT_EQ(AutorunInfoPath(L"C:\\Work\\CD"), L"C:\\Work\\CD\\AutoRun.inf");

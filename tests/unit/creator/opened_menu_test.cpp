@@ -231,12 +231,36 @@ TEST(OpenedMenu, ABrokenUtf8DocumentSaysWhereAsAnEditorCounts) {
   EXPECT_NE(late.broken_message.find(L"línea 2, columna 25 "), std::wstring::npos);
 }
 
-TEST(OpenedMenu, InfLinesNoPageShowsAreListedAsTheyStand) {
+TEST(OpenedMenu, AnInfFileGivesThePageItsTextsInTheirEncodingAndNamesTheLinesReplaced) {
+  // The conversion is the caller's: here it marks the bytes it was given.
+  const auto marked = [](std::string_view bytes) { return L"<" + FromLatin1(bytes) + L">"; };
   creator::AutorunInfoReading reading;
-  EXPECT_TRUE(creator::UnshownInfLinesMessage(reading, FromLatin1).empty());
-  reading.unshown_lines = {"[Otra]", "Clave=valor \xE9"};
-  EXPECT_EQ(creator::UnshownInfLinesMessage(reading, FromLatin1),
-            std::wstring(creator::texts::kOpenInfUnshownStart) + L"[Otra]\r\nClave=valor é");
+  EXPECT_TRUE(creator::OpenAutorunInfo(reading, marked).replaced_message.empty());
+
+  reading.label = "Etiqueta \xE9";
+  reading.program = "a.exe";
+  reading.icon = "a.ico";
+  reading.entries = {{"install", "Instalar", "setup.exe", true}, {"dir", "Ver", "docs", false}};
+  reading.kept = {{"; a"}, {"action=b"}, {"[c]", "d=e"}, {"f"}};
+  reading.replaced_lines = {"Label=DOS", "shell\\dir=Otra"};
+  const creator::OpenedAutorunInfo opened = creator::OpenAutorunInfo(reading, marked);
+  const creator::AutorunInfo& info = opened.info;
+  EXPECT_EQ(info.label, L"<Etiqueta é>");
+  EXPECT_EQ(info.program, L"<a.exe>");
+  EXPECT_EQ(info.icon, L"<a.ico>");
+  ASSERT_EQ(info.entries.size(), 2u);
+  EXPECT_EQ(info.entries[1].menu_text, L"<Ver>");
+  EXPECT_EQ(info.entries[1].path, L"<docs>");
+  EXPECT_FALSE(info.entries[1].is_file);
+  EXPECT_EQ(info.entries[1].verb, L"<dir>");
+  EXPECT_EQ(info.kept.before_sections, std::vector<std::wstring>{L"<; a>"});
+  EXPECT_EQ(info.kept.in_autorun, std::vector<std::wstring>{L"<action=b>"});
+  EXPECT_EQ(info.kept.other_sections, (std::vector<std::wstring>{L"<[c]>", L"<d=e>"}));
+  EXPECT_EQ(info.kept.verbs, std::vector<std::wstring>{L"<f>"});
+  EXPECT_EQ(opened.replaced_lines,
+            (std::vector<std::wstring>{L"<Label=DOS>", L"<shell\\dir=Otra>"}));
+  EXPECT_EQ(opened.replaced_message, std::wstring(creator::texts::kOpenInfReplacedStart) +
+                                         L"<Label=DOS>\r\n<shell\\dir=Otra>");
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <functional>
+
 #include "autorun_support.h"
 #include "creator/texts.h"
 #include "creator/win/inf_writer.h"
@@ -204,6 +206,39 @@ TEST_F(InfWriterTest, ATextTheCodePageCannotHoldIsWrittenInUtf16) {
   EXPECT_NE(text.find(L"\r\nshell\\Item2=\u03a9mega\r\nshell\\Item2\\command=explorer extras\r\n"
                       L"\r\r\n\r\n"),
             std::wstring::npos);
+  // A line kept from the file the page was filled from, beyond the code page.
+  info.kept.in_autorun = {L"action=\u03a9mega"};
+  said_.clear();
+  Answer(texts::kReplaceCaption, IDYES);
+  Answer(texts::kInfSavedCaption, IDOK);
+  EXPECT_TRUE(Write(info));
+  const auto again = ui::ReadFileBytes(Target());
+  ASSERT_TRUE(again);
+  ASSERT_EQ(again->rfind("\xFF\xFE", 0), 0u);
+  const std::wstring kept(reinterpret_cast<const wchar_t*>(again->data() + 2),
+                          (again->size() - 2) / sizeof(wchar_t));
+  EXPECT_NE(kept.find(L"\r\naction=\u03a9mega\r\n"), std::wstring::npos);
+}
+
+// The lines kept from an opened file are written back after the creator's
+// own, and the question names them.
+TEST_F(InfWriterTest, KeptLinesAreWrittenBackAndNamedInTheQuestion) {
+  ASSERT_TRUE(ui::WriteFileBytes(Target(), "[autorun]\r\naction=Instalar\r\n"));
+  AutorunInfo info;
+  info.label = L"DISCO";
+  info.kept.in_autorun = {L"action=Instalar"};
+  info.kept.other_sections = {L"[Content]", L"MusicFiles=true"};
+  Answer(texts::kReplaceCaption, IDYES);
+  Answer(texts::kInfSavedCaption, IDOK);
+  EXPECT_TRUE(WriteAutorunInfo(nullptr, save_, root_.path(), info, {L"Label=DOS"}));
+  ASSERT_EQ(said_.size(), 2u);
+  EXPECT_EQ(said_[0], InfReplaceQuestion(root_.path(), info.kept, {L"Label=DOS"}));
+  EXPECT_NE(said_[0].find(L"\r\nLabel=DOS\r\n"), std::wstring::npos);
+  const auto file = ui::ReadFileBytes(Target());
+  ASSERT_TRUE(file);
+  EXPECT_EQ(Body(*file),
+            "\r\n[AutoRun]\r\nLabel=DISCO\r\n\r\naction=Instalar\r\n\r\n[Content]\r\n"
+            "MusicFiles=true\r\n");
 }
 
 TEST(InfWriterDate, GeneralDateLeavesOutAMidnightTime) {
