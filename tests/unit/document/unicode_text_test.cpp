@@ -1,8 +1,8 @@
 #include "document/unicode_text.h"
 
-#include <gtest/gtest.h>
-
 #include "document/utf8.h"
+
+#include <gtest/gtest.h>
 
 namespace {
 
