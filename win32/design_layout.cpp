@@ -68,6 +68,7 @@ void DesignLayout::Apply(int dpi, HFONT font) const {
   }
   for (const Entry& entry : entries_) {
     if (entry.fit) entry.fit(entry.control, dpi);
+    GrowToText(entry.control);
   }
 }
 
@@ -84,14 +85,64 @@ void FitToText(HWND label) {
   InvalidateRect(label, nullptr, TRUE);
 }
 
-void KeepBefore(HWND label, HWND field) {
+void KeepBefore(HWND label, HWND field, int min_left) {
   RECT text = {}, box = {};
   if (!label || !field || !GetWindowRect(label, &text) || !GetWindowRect(field, &box)) return;
   const int overlap = text.right - (box.left - 1);
   if (overlap <= 0 || text.bottom <= box.top || text.top >= box.bottom) return;
   MapWindowPoints(nullptr, GetParent(label), reinterpret_cast<POINT*>(&text), 2);
-  const int left = std::max(0, static_cast<int>(text.left) - overlap);
-  SetWindowPos(label, nullptr, left, text.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+  const int left = static_cast<int>(text.left) - overlap;
+  if (left >= min_left) {
+    SetWindowPos(label, nullptr, left, text.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    return;
+  }
+  // Its lines wrap in what room there is; GrowToText gives it their height.
+  const int width = static_cast<int>(text.right) - overlap - min_left;
+  SetWindowPos(label, nullptr, min_left, text.top, std::max(width, 1),
+               static_cast<int>(text.bottom - text.top), SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void GrowToText(HWND control) {
+  wchar_t class_name[16] = {};
+  GetClassNameW(control, class_name, 16);
+  const LONG style = GetWindowLongW(control, GWL_STYLE);
+  RECT client = {};
+  if (!GetClientRect(control, &client)) return;
+  UINT format = DT_EXPANDTABS | DT_CALCRECT;
+  int width = client.right;
+  if (lstrcmpiW(class_name, L"Static") == 0) {
+    const LONG type = style & SS_TYPEMASK;
+    if (type == SS_LEFT || type == SS_CENTER || type == SS_RIGHT) {
+      format |= DT_WORDBREAK;
+    } else if (type != SS_LEFTNOWORDWRAP && type != SS_SIMPLE) {
+      return;  // no text drawn
+    }
+    if (style & SS_NOPREFIX) format |= DT_NOPREFIX;
+  } else if (lstrcmpiW(class_name, L"Button") == 0) {
+    const LONG type = style & BS_TYPEMASK;
+    if (type != BS_CHECKBOX && type != BS_AUTOCHECKBOX && type != BS_RADIOBUTTON &&
+        type != BS_AUTORADIOBUTTON) {
+      return;
+    }
+    format |= DT_SINGLELINE;
+  } else {
+    return;
+  }
+  const std::wstring text = GetText(control);
+  if (text.empty()) return;
+  WindowDc dc(control);
+  if (!dc.get()) return;
+  const auto font = reinterpret_cast<HFONT>(SendMessageW(control, WM_GETFONT, 0, 0));
+  Selection selected(dc.get(),
+                     font ? static_cast<HGDIOBJ>(font) : GetStockObject(DEFAULT_GUI_FONT));
+  RECT needed = {0, 0, width, 0};
+  DrawTextW(dc.get(), text.c_str(), static_cast<int>(text.size()), &needed, format);
+  if (needed.bottom <= client.bottom) return;
+  RECT outer = {};
+  GetWindowRect(control, &outer);
+  SetWindowPos(control, nullptr, 0, 0, outer.right - outer.left,
+               outer.bottom - outer.top + (needed.bottom - client.bottom),
+               SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 void FitCheckBox(HWND check_box, int dpi) {

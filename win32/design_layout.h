@@ -43,7 +43,8 @@ class DesignLayout {
   void SetFit(HWND control, Fit fit);
 
   // Every control at its place at `dpi`, with `font`; then, with all of them
-  // in their places, each fitted in turn.
+  // in their places, each fitted in turn, and grown as high as its text
+  // needs (GrowToText).
   void Apply(int dpi, HFONT font) const;
 
   // Where `control` goes at `dpi`, before any fitting; empty when it is not
@@ -66,8 +67,16 @@ inline void FitToTextAt(HWND label, int) { FitToText(label); }
 
 // A label sized to its text that would run into `field` to its right moves
 // left, so that it ends a pixel before the field; its text stays whole. The
-// designs' places assume a narrower font.
-void KeepBefore(HWND label, HWND field);
+// designs' places assume a narrower font. It moves no further left than
+// `min_left` (client pixels): without room for one line there, it wraps
+// between `min_left` and the field.
+void KeepBefore(HWND label, HWND field, int min_left);
+
+// A label, or a check box or radio button, lower than its text needs at its
+// width, in its font, grows downwards to that height. A design's heights are
+// a line of its font at 96 dpi, and a font's lines grow by a little more than
+// the scale.
+void GrowToText(HWND control);
 
 // A check box whose text does not fit beside its check mark at `dpi` widens.
 void FitCheckBox(HWND check_box, int dpi);

@@ -2,6 +2,7 @@
 
 #include "creator/win/colour_dialog.h"
 #include "win32/handles.h"
+#include "win32/screen_units.h"
 #include "win32/system_colour.h"
 #include "win32/window.h"
 
@@ -56,9 +57,11 @@ HWND Placer::Label(const wchar_t* text, int left, int top, int width, int height
 }
 
 void Placer::KeepBefore(HWND label, HWND field) const {
-  layout_->SetFit(label, [field](HWND fitted, int) {
+  // No further left than just inside the frame that holds them.
+  const int frame_left = origin_.x;
+  layout_->SetFit(label, [field, frame_left](HWND fitted, int dpi) {
     win::FitToText(fitted);
-    win::KeepBefore(fitted, field);
+    win::KeepBefore(fitted, field, win::TwipsToPixels(frame_left, dpi) + win::ScalePixels(2, dpi));
   });
 }
 
