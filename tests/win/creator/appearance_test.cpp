@@ -172,11 +172,17 @@ TEST_F(AppearancePages, WindowPageStartsAsDesigned) {
   } places[] = {
       {title, Rect(120, 40, 337, 20)}, {back, Rect(120, 64, 20, 20)},
       {text, Rect(120, 88, 337, 57)},  {fore, Rect(120, 152, 20, 20)},
-      {bold, Rect(16, 184, 129, 17)},
   };
   for (const auto& p : places) {
     EXPECT_EQ(ui::RectIn(p.control, page), p.place) << ui::ClassName(p.control);
   }
+  // The check box at its place, at least as wide as designed and wider when
+  // its text needs it.
+  const RECT bold_place = ui::RectIn(bold, page);
+  EXPECT_EQ(bold_place.left, 16);
+  EXPECT_EQ(bold_place.top, 184);
+  EXPECT_EQ(bold_place.bottom, 184 + 17);
+  EXPECT_GE(bold_place.right, 16 + 129);
   EXPECT_EQ(ui::RectIn(window_page_.Row(ColourRow::kWindowBack).sample(), page).left, 144);
 
   auto frame = ui::FindControl(page, L"Button", L" Apariencia de Ventana ");
