@@ -40,22 +40,46 @@ RECT PlaceInParent(HWND control) {
 }  // namespace
 
 void DesignLayout::Add(HWND control, const Place& place, Fit fit) {
-  if (control) entries_.push_back({control, place, std::move(fit)});
+  if (control) entries_.push_back({control, place, fit});
+}
+
+int DesignLayout::ToPixels(Unit unit, int value, int dpi) {
+  return unit == kTwips ? TwipsToPixels(value, dpi) : ScalePixels(value, dpi);
 }
 
 RECT DesignLayout::ToPixels(const Place& place, int dpi) {
-  const auto px = [&place, dpi](int value) {
-    return place.unit == kTwips ? TwipsToPixels(value, dpi) : ScalePixels(value, dpi);
-  };
-  const int left = px(place.left);
-  const int top = px(place.top);
-  return {left, top, left + px(place.width), top + px(place.height)};
+  const int left = ToPixels(place.unit, place.left, dpi);
+  const int top = ToPixels(place.unit, place.top, dpi);
+  return {left, top, left + ToPixels(place.unit, place.width, dpi),
+          top + ToPixels(place.unit, place.height, dpi)};
 }
 
 void DesignLayout::SetFit(HWND control, Fit fit) {
   for (Entry& entry : entries_) {
-    if (entry.control == control) entry.fit = std::move(fit);
+    if (entry.control == control) entry.fit = fit;
   }
+}
+
+void DesignLayout::Fitted(const Entry& entry, int dpi) {
+  const int at = ToPixels(entry.place.unit, entry.fit.at, dpi);
+  switch (entry.fit.kind) {
+    case kAsPlaced:
+      break;
+    case kToText:
+      FitToText(entry.control);
+      break;
+    case kEndAt:
+      FitFieldLabel(entry.control, at - ScalePixels(3, dpi));
+      break;
+    case kEndBefore:
+      FitToText(entry.control);
+      KeepBefore(entry.control, entry.fit.field, at + ScalePixels(2, dpi));
+      break;
+    case kCheckBoxText:
+      FitCheckBox(entry.control, dpi);
+      break;
+  }
+  GrowToText(entry.control);
 }
 
 void DesignLayout::Apply(int dpi, HFONT font) const {
@@ -66,10 +90,7 @@ void DesignLayout::Apply(int dpi, HFONT font) const {
     if (font) SendMessageW(entry.control, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
     InvalidateRect(entry.control, nullptr, TRUE);
   }
-  for (const Entry& entry : entries_) {
-    if (entry.fit) entry.fit(entry.control, dpi);
-    GrowToText(entry.control);
-  }
+  for (const Entry& entry : entries_) Fitted(entry, dpi);
 }
 
 RECT DesignLayout::PlaceOf(HWND control, int dpi) const {

@@ -2,13 +2,12 @@
 // twips or in pixels at 96 dpi, so that the window can put them where they go
 // at any dpi: once when it is made, and again whenever its dpi changes.
 //
-//   layout_.Add(label, DesignLayout::Twips(240, 713, 700, 255), FitToTextAt);
+//   layout_.Add(label, DesignLayout::Twips(240, 713, 700, 255), {DesignLayout::kEndAt, 960});
 //   layout_.Apply(dpi, font);  // places, font, then each control's fitting
 #pragma once
 
 #include <windows.h>
 
-#include <functional>
 #include <vector>
 
 namespace win {
@@ -32,13 +31,27 @@ class DesignLayout {
   }
   // `place` at `dpi`, in device pixels.
   static RECT ToPixels(const Place& place, int dpi);
-  // What follows a control's placing and font at a dpi: a label sized to its
-  // text, say.
-  using Fit = std::function<void(HWND control, int dpi)>;
+  // What follows a control's placing and font at a dpi, once every control
+  // is in its place. `at` is in the unit of the control's place.
+  enum FitKind {
+    kAsPlaced,
+    kToText,       // a label as large as its text (FitToText)
+    kEndAt,        // a field's label that ends 3 pixels (at 96 dpi) before `at` (FitFieldLabel)
+    kEndBefore,    // a label as large as its text that ends before `field`, its left no
+                   // further left than 2 pixels (at 96 dpi) right of `at` (KeepBefore)
+    kCheckBoxText  // a check box as wide as its text needs (FitCheckBox)
+  };
+  struct Fit {
+    constexpr Fit(FitKind kind = kAsPlaced, int at = 0, HWND field = nullptr)
+        : kind(kind), at(at), field(field) {}
+    FitKind kind;
+    int at;
+    HWND field;
+  };
 
   // `control` (a child of the window) at `place`, relative to the window's
   // client area.
-  void Add(HWND control, const Place& place, Fit fit = nullptr);
+  void Add(HWND control, const Place& place, Fit fit = {});
   // Another fitting for a control already added.
   void SetFit(HWND control, Fit fit);
 
@@ -57,13 +70,13 @@ class DesignLayout {
     Place place;
     Fit fit;
   };
+  static int ToPixels(Unit unit, int value, int dpi);
+  static void Fitted(const Entry& entry, int dpi);
   std::vector<Entry> entries_;
 };
 
 // A label as large as its text in its font, its left and top edges kept.
 void FitToText(HWND label);
-// The same as a layout's fitting.
-inline void FitToTextAt(HWND label, int) { FitToText(label); }
 
 // A label sized to its text that would run into `field` to its right moves
 // left, so that it ends a pixel before the field; its text stays whole. The

@@ -51,7 +51,7 @@ HWND Dialog::AddControl(const wchar_t* class_name, const wchar_t* text, DWORD st
                         const Place& place, int id, DesignLayout::Fit fit) {
   HWND control =
       CreateControl(class_name, text, style | WS_VISIBLE, ex_style, 0, 0, 0, 0, hwnd_, id);
-  layout_.Add(control, place, std::move(fit));
+  layout_.Add(control, place, fit);
   return control;
 }
 

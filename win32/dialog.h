@@ -80,7 +80,7 @@ class Dialog {
   // A child control, shown, at its design place in the client area, with the
   // dialog's font, then fitted by `fit` (see DesignLayout).
   HWND AddControl(const wchar_t* class_name, const wchar_t* text, DWORD style, DWORD ex_style,
-                  const Place& place, int id, DesignLayout::Fit fit = nullptr);
+                  const Place& place, int id, DesignLayout::Fit fit = {});
   HWND Item(int id) const { return GetDlgItem(hwnd_, id); }
   HFONT Font() const { return font_.get(); }
   // The dpi the box is laid out for.

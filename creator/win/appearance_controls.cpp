@@ -49,7 +49,7 @@ HWND Placer::Control(const wchar_t* class_name, const wchar_t* text, DWORD style
 
 HWND Placer::AutoLabel(const wchar_t* text, int left, int top, bool right_aligned) const {
   return Control(L"STATIC", text, (right_aligned ? SS_RIGHT : SS_LEFT) | SS_NOPREFIX, 0, left, top,
-                 0, 0, 0, &win::FitToTextAt);
+                 0, 0, 0, {win::DesignLayout::kToText});
 }
 
 HWND Placer::Label(const wchar_t* text, int left, int top, int width, int height) const {
@@ -58,11 +58,7 @@ HWND Placer::Label(const wchar_t* text, int left, int top, int width, int height
 
 void Placer::KeepBefore(HWND label, HWND field) const {
   // No further left than just inside the frame that holds them.
-  const int frame_left = origin_.x;
-  layout_->SetFit(label, [field, frame_left](HWND fitted, int dpi) {
-    win::FitToText(fitted);
-    win::KeepBefore(fitted, field, win::TwipsToPixels(frame_left, dpi) + win::ScalePixels(2, dpi));
-  });
+  layout_->SetFit(label, {win::DesignLayout::kEndBefore, origin_.x, field});
 }
 
 bool ColourPicker::Create(const Placer& in, const Design& design, int picker_id) {

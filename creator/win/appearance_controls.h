@@ -30,7 +30,7 @@ class Placer {
 
   HWND Control(const wchar_t* class_name, const wchar_t* text, DWORD style, DWORD ex_style,
                int left, int top, int width, int height, int id = 0,
-               win::DesignLayout::Fit fit = nullptr) const;
+               win::DesignLayout::Fit fit = {}) const;
   // A label as large as its text (it keeps that size on later texts through
   // win::FitToText).
   HWND AutoLabel(const wchar_t* text, int left, int top, bool right_aligned = false) const;

@@ -27,19 +27,17 @@ constexpr int kColumnWidths[] = {145, 245, 55};
 bool AutorunPage::OnCreate() {
   const auto add = [this](const wchar_t* cls, const wchar_t* text, DWORD style, DWORD ex_style,
                           int left, int top, int width, int height, int id,
-                          win::DesignLayout::Fit fit = nullptr) {
+                          win::DesignLayout::Fit fit = {}) {
     HWND control =
         win::CreateControl(cls, text, WS_VISIBLE | style, ex_style, 0, 0, 0, 0, hwnd(), id);
-    layout().Add(control, win::DesignLayout::Twips(left, top, width, height), std::move(fit));
+    layout().Add(control, win::DesignLayout::Twips(left, top, width, height), fit);
     return control;
   };
   const DWORD label = SS_LEFT | SS_NOPREFIX;
   // The field labels end just before their fields, as designed, whatever
   // the font makes of their width.
   const DWORD field_label = SS_RIGHT | SS_NOPREFIX;
-  const auto before_fields = [](HWND control, int dpi) {
-    win::FitFieldLabel(control, win::TwipsToPixels(kFieldsLeft, dpi) - win::ScalePixels(3, dpi));
-  };
+  const win::DesignLayout::Fit before_fields = {win::DesignLayout::kEndAt, kFieldsLeft};
   const DWORD edit = WS_TABSTOP | ES_AUTOHSCROLL;
   const DWORD button = WS_TABSTOP | BS_PUSHBUTTON;
 

@@ -34,9 +34,7 @@ void INFMnuItem::OnInit() {
   // The field labels end just before their fields, as designed, whatever
   // the font makes of their width.
   const DWORD field_label = WS_VISIBLE | SS_RIGHT | SS_NOPREFIX;
-  const auto before_fields = [](HWND control, int dpi) {
-    win::FitFieldLabel(control, win::TwipsToPixels(1560, dpi) - win::ScalePixels(3, dpi));
-  };
+  const win::DesignLayout::Fit before_fields = {win::DesignLayout::kEndAt, 1560};
   // Two lines of text, higher up: the design's one line would show only the
   // first.
   AddControl(L"STATIC", texts::kEntryAdvice, label, 0, Twips(120, 60, 5175, 390), 0);

@@ -33,7 +33,7 @@ bool WindowPage::OnCreate() {
                    kTextPickerId);
 
   tabs_bold_ = frame.Control(L"BUTTON", texts::kTabsBold, BS_AUTOCHECKBOX | WS_TABSTOP, 0, 120,
-                             2520, 1935, 255, kTabsBoldId, &win::FitCheckBox);
+                             2520, 1935, 255, kTabsBoldId, {win::DesignLayout::kCheckBoxText});
   SendMessageW(tabs_bold_, BM_SETCHECK, BST_CHECKED, 0);
 
   tool_tip_ = win::CreateToolTips(hwnd());

@@ -54,10 +54,9 @@ bool Usable(HWND window) { return window && IsWindowVisible(window) && IsWindowE
 
 // ------------------------------------------------------------ header band ----
 
-bool HeaderBand::Create(HWND parent, const FramePlace& r) {
-  return CreateWin(L"FablinoHeader", 0, WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN, L"", r.left, r.top,
-                   r.width, r.height, parent, nullptr, 0,
-                   reinterpret_cast<HBRUSH>(COLOR_CAPTIONTEXT + 1));
+bool HeaderBand::Create(HWND parent) {
+  return CreateWin(L"FablinoHeader", 0, WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN, L"", 0, 0, 0, 0,
+                   parent, nullptr, 0, reinterpret_cast<HBRUSH>(COLOR_CAPTIONTEXT + 1));
 }
 
 LRESULT HeaderBand::OnMessage(UINT msg, WPARAM wparam, LPARAM lparam) {
@@ -99,12 +98,9 @@ bool Init::Create() {
   return Load();
 }
 
-HWND Init::MakeButton(const wchar_t* caption, const ButtonState& place, int id) {
-  HWND button =
-      win::CreateControl(L"BUTTON", caption, WS_TABSTOP | BS_PUSHBUTTON, 0, 0, 0, 0, 0, hwnd(), id);
-  SendMessageW(button, WM_SETFONT, reinterpret_cast<WPARAM>(button_font_.get()), FALSE);
-  PlaceButton(button, place);
-  return button;
+HWND Init::MakeButton(const wchar_t* caption, int id) {
+  return win::CreateControl(L"BUTTON", caption, WS_TABSTOP | BS_PUSHBUTTON, 0, 0, 0, 0, 0, hwnd(),
+                            id);
 }
 
 void Init::PlaceButton(HWND button, const ButtonState& state) const {
@@ -114,49 +110,38 @@ void Init::PlaceButton(HWND button, const ButtonState& state) const {
 }
 
 bool Init::Load() {
-  const WizardFrame frame = WizardFrameAt(dpi_);
-  header_font_ = win::PointFont(L"MS Sans Serif", 825, true, dpi_);
-  subtitle_font_ = win::PointFont(L"MS Sans Serif", 825, false, dpi_);
-  button_font_ = win::PointFont(L"Tahoma", 825, false, dpi_);
-
-  if (!blabla_.Create(hwnd(), frame.header)) return false;
-  lbl_info_ =
-      win::CreateControl(L"STATIC", L"", WS_VISIBLE | SS_LEFT | SS_NOPREFIX, 0, frame.info.left,
-                         frame.info.top, frame.info.width, frame.info.height, blabla_.hwnd(), 0);
-  lbl_info2_ =
-      win::CreateControl(L"STATIC", L"", WS_VISIBLE | SS_LEFT | SS_NOPREFIX, 0, frame.info2.left,
-                         frame.info2.top, frame.info2.width, frame.info2.height, blabla_.hwnd(), 0);
-  SendMessageW(lbl_info_, WM_SETFONT, reinterpret_cast<WPARAM>(header_font_.get()), FALSE);
-  SendMessageW(lbl_info2_, WM_SETFONT, reinterpret_cast<WPARAM>(subtitle_font_.get()), FALSE);
-  lbt2_.Create(hwnd(), frame.top_line.left, frame.top_line.top, frame.top_line.width, L"", dpi_);
+  // Everything is made where it goes at the dpi by LayOut, as when the dpi
+  // changes.
+  if (!blabla_.Create(hwnd())) return false;
+  const DWORD label = WS_VISIBLE | SS_LEFT | SS_NOPREFIX;
+  lbl_info_ = win::CreateControl(L"STATIC", L"", label, 0, 0, 0, 0, 0, blabla_.hwnd(), 0);
+  lbl_info2_ = win::CreateControl(L"STATIC", L"", label, 0, 0, 0, 0, 0, blabla_.hwnd(), 0);
+  lbt2_.Create(hwnd(), 0, 0, 0, L"", dpi_);
 
   // The first page, hidden and disabled until the first step shows it.
   if (!Made(0)) return false;
 
-  const std::wstring self = win::ExecutablePath();
   const std::vector<std::wstring> version =
-      ReadVersionStrings(self, {kFileDescription, kFileVersion});
-  lbt1_.Create(hwnd(), frame.bottom_line.left, frame.bottom_line.top, frame.bottom_line.width,
-               version[0] + L" " + version[1], dpi_);
+      ReadVersionStrings(win::ExecutablePath(), {kFileDescription, kFileVersion});
+  lbt1_.Create(hwnd(), 0, 0, 0, version[0] + L" " + version[1], dpi_);
 
-  btn_options_ = win::CreateControl(L"BUTTON", L"", WS_TABSTOP | WS_VISIBLE | BS_PUSHBUTTON, 0,
-                                    frame.options.left, frame.options.top, frame.options.width,
-                                    frame.options.height, hwnd(), kBtnOptions);
-  btn_save_ = MakeButton(state_.save_caption.c_str(), state_.save, kBtnSave);
-  btn_back_ = MakeButton(texts::kBack, state_.back, kBtnBack);
-  btn_ok_ = MakeButton(texts::kNext, state_.next, kBtnOK);
-  btn_salir_ = MakeButton(texts::kExit, {kExitLeft, kButtonWidth, true, true}, kBtnSalir);
+  btn_options_ = win::CreateControl(L"BUTTON", L"", WS_TABSTOP | WS_VISIBLE | BS_PUSHBUTTON, 0, 0,
+                                    0, 0, 0, hwnd(), kBtnOptions);
+  btn_save_ = MakeButton(state_.save_caption.c_str(), kBtnSave);
+  btn_back_ = MakeButton(texts::kBack, kBtnBack);
+  btn_ok_ = MakeButton(texts::kNext, kBtnOK);
+  btn_salir_ = MakeButton(texts::kExit, kBtnSalir);
 
   tooltip_ = win::CreateToolTips(hwnd());
   win::AddToolTip(tooltip_, hwnd(), btn_options_, texts::kOptionsTip);
 
   oMagneticWnd.AddWindow(hwnd());
 
-  DrawHeaderIcon();
   options_picture_.Implement(btn_options_, L"CONFI", L"CONFI", win::ImageButton::Align::kCentre,
                              dpi_);
   save_picture_.Implement(btn_save_, L"SAV_A", L"SAV_D", win::ImageButton::Align::kLeft, dpi_);
 
+  LayOut();
   Apply(state_);
   return true;
 }
@@ -199,7 +184,9 @@ void Init::LayOut() {
   options_picture_.SetDpi(dpi_);
   save_picture_.SetDpi(dpi_);
   DrawHeaderIcon();
-  RedrawWindow(hwnd(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
+  if (IsWindowVisible(hwnd())) {
+    RedrawWindow(hwnd(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
+  }
 }
 
 void Init::ChangeDpi(WPARAM wparam, LPARAM lparam) {

@@ -24,7 +24,7 @@ namespace creator {
 // header labels, which it draws without a background of their own.
 class HeaderBand : public win::Window {
  public:
-  bool Create(HWND parent, const FramePlace& place);
+  bool Create(HWND parent);
 
  protected:
   LRESULT OnMessage(UINT msg, WPARAM wparam, LPARAM lparam) override;
@@ -65,7 +65,7 @@ class Init : public win::Window, public WizardHost {
 
  private:
   bool Load();
-  HWND MakeButton(const wchar_t* caption, const ButtonState& place, int id);
+  HWND MakeButton(const wchar_t* caption, int id);
   // The frame's parts, fonts and pictures at dpi_, the pages' included.
   void LayOut();
   void ChangeDpi(WPARAM wparam, LPARAM lparam);

@@ -50,20 +50,23 @@ void XMLFunctions::DpiChanged(frmMain& window) {
   const int dpi = window.dpi();
   disk_info_.PlaceAt(ToRect(ToPixels(kDiskInfoPlace, dpi)), dpi);
   // Every box goes where it goes unscrolled at the new dpi, in its new size;
-  // the panel's Refresh then scrolls them as far as before.
+  // the panel, in its new place, then scrolls them as far as before.
   panel_.SetDpi(dpi);
-  win::PausedDrawing paused(panel_.hwnd());
-  if (template_box_) template_box_->SetDpi(dpi, ToRect(ToPixels(kTemplateBoxPlace, dpi)));
-  const Place box_size = ToPixels(kTemplateBoxPlace, dpi);
-  for (std::size_t i = 0; i < boxes_.size(); ++i) {
-    const POINT at = BoxPlace(static_cast<int>(i) + 1, box_size.width, box_size.height, dpi);
-    boxes_[i]->SetDpi(dpi, {at.x, at.y, at.x + box_size.width, at.y + box_size.height});
+  {
+    win::PausedDrawing paused(panel_.hwnd());
+    if (template_box_) template_box_->SetDpi(dpi, ToRect(ToPixels(kTemplateBoxPlace, dpi)));
+    const Place box_size = ToPixels(kTemplateBoxPlace, dpi);
+    for (std::size_t i = 0; i < boxes_.size(); ++i) {
+      const POINT at = BoxPlace(static_cast<int>(i) + 1, box_size.width, box_size.height, dpi);
+      boxes_[i]->SetDpi(dpi, {at.x, at.y, at.x + box_size.width, at.y + box_size.height});
+    }
+    if (pending_) {
+      pending_->width = box_size.width;
+      pending_->height = box_size.height;
+      pending_->dpi = dpi;
+    }
   }
-  if (pending_) {
-    pending_->width = box_size.width;
-    pending_->height = box_size.height;
-    pending_->dpi = dpi;
-  }
+  MovePanel(window.PanelPlace());
   panel_.Refresh();
 }
 
