@@ -73,7 +73,7 @@ void DesignLayout::Fitted(const Entry& entry, int dpi) {
       break;
     case kEndBefore:
       FitToText(entry.control);
-      KeepBefore(entry.control, entry.fit.field, at + ScalePixels(2, dpi));
+      KeepBefore(entry.control, entry.fit.field, at);
       break;
     case kCheckBoxText:
       FitCheckBox(entry.control, dpi);

@@ -38,7 +38,7 @@ class DesignLayout {
     kToText,       // a label as large as its text (FitToText)
     kEndAt,        // a field's label that ends 3 pixels (at 96 dpi) before `at` (FitFieldLabel)
     kEndBefore,    // a label as large as its text that ends before `field`, its left no
-                   // further left than 2 pixels (at 96 dpi) right of `at` (KeepBefore)
+                   // further left than `at` (KeepBefore)
     kCheckBoxText  // a check box as wide as its text needs (FitCheckBox)
   };
   struct Fit {

@@ -57,7 +57,7 @@ HWND Placer::Label(const wchar_t* text, int left, int top, int width, int height
 }
 
 void Placer::KeepBefore(HWND label, HWND field) const {
-  // No further left than just inside the frame that holds them.
+  // No further left than the frame that holds them.
   layout_->SetFit(label, {win::DesignLayout::kEndBefore, origin_.x, field});
 }
 
