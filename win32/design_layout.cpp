@@ -39,8 +39,24 @@ RECT PlaceInParent(HWND control) {
 
 }  // namespace
 
+HWND DesignLayout::Make(HWND parent, const wchar_t* class_name, const wchar_t* text, DWORD style,
+                        DWORD ex_style, const Place& place, int id, Fit fit) {
+  const RECT r = ToPixels(place, dpi_);
+  HWND control = CreateControl(class_name, text, style, ex_style, r.left, r.top, r.right - r.left,
+                               r.bottom - r.top, parent, id);
+  if (!control) return nullptr;
+  if (font_) SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font_), FALSE);
+  entries_.push_back({control, place, fit});
+  return control;
+}
+
 void DesignLayout::Add(HWND control, const Place& place, Fit fit) {
-  if (control) entries_.push_back({control, place, fit});
+  if (!control) return;
+  const RECT r = ToPixels(place, dpi_);
+  SetWindowPos(control, nullptr, r.left, r.top, r.right - r.left, r.bottom - r.top,
+               SWP_NOZORDER | SWP_NOACTIVATE);
+  if (font_) SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font_), FALSE);
+  entries_.push_back({control, place, fit});
 }
 
 int DesignLayout::ToPixels(Unit unit, int value, int dpi) {
@@ -79,10 +95,17 @@ void DesignLayout::Fitted(const Entry& entry, int dpi) {
       FitCheckBox(entry.control, dpi);
       break;
   }
-  GrowToText(entry.control);
+  // At the design's own dpi its heights hold: they are a line of the font
+  // there. Sparing the measuring spares the windows' start.
+  if (dpi != kDesignDpi) GrowToText(entry.control);
 }
 
-void DesignLayout::Apply(int dpi, HFONT font) const {
+void DesignLayout::FitAll() const {
+  for (const Entry& entry : entries_) Fitted(entry, dpi_);
+}
+
+void DesignLayout::Apply(int dpi, HFONT font) {
+  Use(dpi, font);
   for (const Entry& entry : entries_) {
     const RECT r = ToPixels(entry.place, dpi);
     SetWindowPos(entry.control, nullptr, r.left, r.top, r.right - r.left, r.bottom - r.top,
@@ -90,7 +113,7 @@ void DesignLayout::Apply(int dpi, HFONT font) const {
     if (font) SendMessageW(entry.control, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
     InvalidateRect(entry.control, nullptr, TRUE);
   }
-  for (const Entry& entry : entries_) Fitted(entry, dpi);
+  FitAll();
 }
 
 RECT DesignLayout::PlaceOf(HWND control, int dpi) const {
@@ -117,10 +140,11 @@ void KeepBefore(HWND label, HWND field, int min_left) {
     SetWindowPos(label, nullptr, left, text.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
     return;
   }
-  // Its lines wrap in what room there is; GrowToText gives it their height.
+  // Its lines wrap in what room there is, and it grows to their height.
   const int width = static_cast<int>(text.right) - overlap - min_left;
   SetWindowPos(label, nullptr, min_left, text.top, std::max(width, 1),
                static_cast<int>(text.bottom - text.top), SWP_NOZORDER | SWP_NOACTIVATE);
+  GrowToText(label);
 }
 
 void GrowToText(HWND control) {

@@ -2,8 +2,13 @@
 // twips or in pixels at 96 dpi, so that the window can put them where they go
 // at any dpi: once when it is made, and again whenever its dpi changes.
 //
-//   layout_.Add(label, DesignLayout::Twips(240, 713, 700, 255), {DesignLayout::kEndAt, 960});
-//   layout_.Apply(dpi, font);  // places, font, then each control's fitting
+//   layout_.Use(dpi, font);
+//   HWND label = layout_.Make(window, L"STATIC", L"Ejecutar:", SS_RIGHT, 0,
+//                             DesignLayout::Twips(240, 713, 700, 255), 0, {DesignLayout::kEndAt,
+//                             960});
+//   ...                        // every control of the window made
+//   layout_.FitAll();          // each control's fitting, all of them in their places
+//   layout_.Apply(new_dpi, new_font);  // later: places, font and fittings again
 #pragma once
 
 #include <windows.h>
@@ -49,16 +54,27 @@ class DesignLayout {
     HWND field;
   };
 
-  // `control` (a child of the window) at `place`, relative to the window's
-  // client area.
+  // The dpi and the font at which Make and Add place the controls they get.
+  void Use(int dpi, HFONT font) {
+    dpi_ = dpi;
+    font_ = font;
+  }
+  // A child control of `parent` (the window) made at `place`, relative to its
+  // client area, with the font, and kept with its place and fitting: made
+  // where it goes, it needs no move.
+  HWND Make(HWND parent, const wchar_t* class_name, const wchar_t* text, DWORD style,
+            DWORD ex_style, const Place& place, int id, Fit fit = {});
+  // A control made otherwise, moved to `place` and given the font now.
   void Add(HWND control, const Place& place, Fit fit = {});
-  // Another fitting for a control already added.
+  // Another fitting for a control already kept.
   void SetFit(HWND control, Fit fit);
+  // Each control fitted in turn, all of them in their places, and, at
+  // another dpi than the design's, grown as high as its text needs
+  // (GrowToText): once every control is made.
+  void FitAll() const;
 
-  // Every control at its place at `dpi`, with `font`; then, with all of them
-  // in their places, each fitted in turn, and grown as high as its text
-  // needs (GrowToText).
-  void Apply(int dpi, HFONT font) const;
+  // Every control at its place at `dpi`, with `font`, then FitAll.
+  void Apply(int dpi, HFONT font);
 
   // Where `control` goes at `dpi`, before any fitting; empty when it is not
   // in the layout.
@@ -72,6 +88,8 @@ class DesignLayout {
   };
   static int ToPixels(Unit unit, int value, int dpi);
   static void Fitted(const Entry& entry, int dpi);
+  int dpi_ = 96;
+  HFONT font_ = nullptr;
   std::vector<Entry> entries_;
 };
 

@@ -49,10 +49,7 @@ void Dialog::End(INT_PTR code) {
 
 HWND Dialog::AddControl(const wchar_t* class_name, const wchar_t* text, DWORD style, DWORD ex_style,
                         const Place& place, int id, DesignLayout::Fit fit) {
-  HWND control =
-      CreateControl(class_name, text, style | WS_VISIBLE, ex_style, 0, 0, 0, 0, hwnd_, id);
-  layout_.Add(control, place, fit);
-  return control;
+  return layout_.Make(hwnd_, class_name, text, style | WS_VISIBLE, ex_style, place, id, fit);
 }
 
 void Dialog::Init() {
@@ -74,8 +71,9 @@ void Dialog::Init() {
   SetWindowPos(hwnd_, nullptr, x, y, outer.cx, outer.cy, SWP_NOZORDER | SWP_NOACTIVATE);
   // A box shown again is made afresh.
   layout_ = DesignLayout();
+  layout_.Use(dpi_, font_.get());
   OnInit();
-  layout_.Apply(dpi_, font_.get());
+  layout_.FitAll();
 }
 
 void Dialog::ChangeDpi(WPARAM wparam, LPARAM lparam) {

@@ -40,11 +40,9 @@ Placer Placer::Frame(const wchar_t* caption, int left, int top, int width, int h
 HWND Placer::Control(const wchar_t* class_name, const wchar_t* text, DWORD style, DWORD ex_style,
                      int left, int top, int width, int height, int id,
                      win::DesignLayout::Fit fit) const {
-  HWND control =
-      win::CreateControl(class_name, text, style | WS_VISIBLE, ex_style, 0, 0, 0, 0, parent_, id);
-  layout_->Add(control, win::DesignLayout::Twips(origin_.x + left, origin_.y + top, width, height),
-               std::move(fit));
-  return control;
+  return layout_->Make(parent_, class_name, text, style | WS_VISIBLE, ex_style,
+                       win::DesignLayout::Twips(origin_.x + left, origin_.y + top, width, height),
+                       id, fit);
 }
 
 HWND Placer::AutoLabel(const wchar_t* text, int left, int top, bool right_aligned) const {

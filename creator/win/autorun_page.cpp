@@ -28,10 +28,8 @@ bool AutorunPage::OnCreate() {
   const auto add = [this](const wchar_t* cls, const wchar_t* text, DWORD style, DWORD ex_style,
                           int left, int top, int width, int height, int id,
                           win::DesignLayout::Fit fit = {}) {
-    HWND control =
-        win::CreateControl(cls, text, WS_VISIBLE | style, ex_style, 0, 0, 0, 0, hwnd(), id);
-    layout().Add(control, win::DesignLayout::Twips(left, top, width, height), fit);
-    return control;
+    return layout().Make(hwnd(), cls, text, WS_VISIBLE | style, ex_style,
+                         win::DesignLayout::Twips(left, top, width, height), id, fit);
   };
   const DWORD label = SS_LEFT | SS_NOPREFIX;
   // The field labels end just before their fields, as designed, whatever
@@ -53,8 +51,11 @@ bool AutorunPage::OnCreate() {
   // As high as a line, so that it ends where the list begins.
   add(L"STATIC", texts::kContextMenuLabel, label, 0, 120, 1560, 1800, 240, 0);
 
-  if (!ListView1.Create(hwnd(), kListView1, {0, 0, 0, 0})) return false;
-  layout().Add(ListView1.hwnd(), win::DesignLayout::Twips(120, 1800, 6975, 1215));
+  const auto list_place = win::DesignLayout::Twips(120, 1800, 6975, 1215);
+  if (!ListView1.Create(hwnd(), kListView1, win::DesignLayout::ToPixels(list_place, dpi()))) {
+    return false;
+  }
+  layout().Add(ListView1.hwnd(), list_place);
   ListView1.ColumnAdd(texts::kColumnMenuText, win::ScalePixels(kColumnWidths[0], dpi()));
   ListView1.ColumnAdd(texts::kColumnRun, win::ScalePixels(kColumnWidths[1], dpi()));
   ListView1.ColumnAdd(texts::kColumnKind, win::ScalePixels(kColumnWidths[2], dpi()));

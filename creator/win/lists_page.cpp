@@ -76,10 +76,10 @@ std::wstring Quoted(const std::wstring& text) { return L"\"" + text + L"\""; }
 
 bool ListsPage::OnCreate() {
   for (const Design& d : kDesign) {
-    HWND control =
-        win::CreateControl(d.kind, d.text, d.style, d.ex_style, 0, 0, 0, 0, hwnd(), d.id);
-    if (!control) return false;
-    layout().Add(control, win::DesignLayout::Twips(d.left, d.top, d.width, d.height));
+    if (!layout().Make(hwnd(), d.kind, d.text, d.style, d.ex_style,
+                       win::DesignLayout::Twips(d.left, d.top, d.width, d.height), d.id)) {
+      return false;
+    }
   }
   for (std::size_t i = 0; i < pictures_.size(); ++i) {
     pictures_[i] = std::make_unique<win::ImageButton>();

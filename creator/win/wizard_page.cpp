@@ -16,8 +16,9 @@ bool WizardPage::Create(WizardHost& host) {
                  reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1))) {
     return false;
   }
+  layout_.Use(dpi_, font_.get());
   if (!OnCreate()) return false;
-  layout_.Apply(dpi_, font_.get());
+  layout_.FitAll();
   return true;
 }
 
