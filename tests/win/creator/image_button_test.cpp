@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "win32/handles.h"
@@ -158,6 +159,25 @@ TEST_F(ImageButtonTest, ButtonsWithTheSameIconsKeepTheirPicturesWhenOneGoes) {
   EXPECT_FALSE(
       missing.Implement(third_button, L"ADD_A", L"NONE", win::ImageButton::Align::kLeft, 96));
   EXPECT_FALSE(ListOf(third_button));
+}
+
+// At 150 % the pictures are 24 pixels square, from the icons' own frames at
+// that size; the button takes them again when it moves to another scale.
+TEST_F(ImageButtonTest, PicturesGrowWithTheButtonsScale) {
+  win::ImageButton picture;
+  HWND button = MakeButton();
+  ASSERT_TRUE(picture.Implement(button, L"ADD_A", L"ADD_D", win::ImageButton::Align::kLeft, 144));
+  const auto size = [&button] {
+    int cx = 0, cy = 0;
+    ImageList_GetIconSize(ListOf(button), &cx, &cy);
+    return std::make_pair(cx, cy);
+  };
+  EXPECT_EQ(size(), std::make_pair(24, 24));
+  picture.SetDpi(96);
+  EXPECT_EQ(size(), std::make_pair(kSize, kSize));
+  EXPECT_TRUE(Alike(StatePixels(ListOf(button), 0), IconPixels(L"ADD_A")));
+  picture.SetDpi(192);
+  EXPECT_EQ(size(), std::make_pair(32, 32));
 }
 
 }  // namespace

@@ -118,6 +118,30 @@ TEST_F(ImageTest, OtherFilesShowTheirIconStretchedAndKeptAcrossRepaints) {
   EXPECT_TRUE(messages_.empty());
 }
 
+// Moved to a monitor at 150 %, the box's image area is 72 pixels square and
+// what it shows is made again at that size: the image decoded anew, the icon
+// taken at the large icon's size there and stretched over the area.
+TEST_F(ImageTest, AtAnotherScalePicturesAreMadeAgainAtTheirSize) {
+  box_->LoadPicture(Fixture(L"half.png"));
+  ASSERT_TRUE(Near(Image(8, 24), kRed));
+  box_->SetDpi(144, {10, 10, 10 + 482, 10 + 194});
+  EXPECT_EQ(box_->ImageRect(), (itembox::Rect{11, 47, 72, 72}));
+  // The 32 x 16 image is 72 x 36 now, centred.
+  EXPECT_TRUE(Near(Image(12, 36), kRed));
+  EXPECT_TRUE(Near(Image(60, 36), kBody));
+  EXPECT_TRUE(Near(Image(12, 12), kBody));
+  EXPECT_TRUE(Near(Image(12, 60), kBody));
+
+  box_->LoadPicture(Recorder());
+  EXPECT_TRUE(Near(Image(12, 60), kLime));
+  EXPECT_TRUE(Near(Image(60, 60), kBody));
+  box_->SetDpi(96, {10, 10, 331, 139});
+  EXPECT_EQ(box_->ImageRect(), (itembox::Rect{7, 31, 48, 48}));
+  EXPECT_TRUE(Near(Image(8, 40), kLime));
+  EXPECT_TRUE(Near(Image(40, 40), kBody));
+  EXPECT_TRUE(messages_.empty());
+}
+
 TEST_F(ImageTest, AnUpperCaseExtensionTakesTheIconPath) {
   wchar_t temp[MAX_PATH];
   GetTempPathW(MAX_PATH, temp);
