@@ -128,10 +128,10 @@ stop_wine_and_x() {
   fi
 }
 
-start_xvfb() {  # [screen size, 1280x1024 by default]
+start_xvfb() {  # [screen size, XVFB_SCREEN or 1280x1024 by default]
   local fifo=$BUILD_DIR/xvfb-display
   rm -f "$fifo"
-  Xvfb -displayfd 3 -screen 0 "${1:-1280x1024}x24" -nolisten tcp 3>"$fifo" >"$BUILD_DIR/xvfb.log" 2>&1 &
+  Xvfb -displayfd 3 -screen 0 "${1:-${XVFB_SCREEN:-1280x1024}}x24" -nolisten tcp 3>"$fifo" >"$BUILD_DIR/xvfb.log" 2>&1 &
   XVFB_PID=$!
   local i
   for i in $(seq 1 100); do
@@ -189,8 +189,10 @@ switch_wine() {  # dpi
 }
 
 # The Windows tests that look at windows, again at 144 dpi (150 %), where
-# each window must show its 96-dpi layout grown whole by half.
-SCALE_DPI=144
+# each window must show its 96-dpi layout grown whole by half. They try 200 %
+# on a screen large enough for it with
+#   XVFB_SCREEN=2560x2048 SCALE_DPI=192 ./build.sh check REGEX
+SCALE_DPI=${SCALE_DPI:-144}
 SCALE_LABEL=display-scale
 
 # ------------------------------------------------------------- commands ----
