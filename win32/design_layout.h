@@ -3,11 +3,10 @@
 // at any dpi: once when it is made, and again whenever its dpi changes.
 //
 //   layout_.Use(dpi, font);
-//   HWND label = layout_.Make(window, L"STATIC", L"Ejecutar:", SS_RIGHT, 0,
-//                             DesignLayout::Twips(240, 713, 700, 255), 0, {DesignLayout::kEndAt,
-//                             960});
-//   ...                        // every control of the window made
-//   layout_.FitAll();          // each control's fitting, all of them in their places
+//   layout_.Make(window, L"STATIC", L"Ejecutar:", SS_RIGHT, 0,
+//                DesignLayout::Twips(240, 713, 700, 255), 0, {DesignLayout::kEndAt, 960});
+//   ...                                // every control of the window made
+//   layout_.FitAll();                  // each one fitted, all in their places
 //   layout_.Apply(new_dpi, new_font);  // later: places, font and fittings again
 #pragma once
 

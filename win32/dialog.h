@@ -8,9 +8,11 @@
 // moves to a monitor of another dpi.
 //
 //   class AskName : public win::Dialog {
-//     Frame Describe() const override { return {L"Nombre", kFixedStyle, 0, Pixels(0, 0, 300, 120)};
-//     } void OnInit() override {
-//       edit_ = AddControl(L"EDIT", L"", WS_TABSTOP | WS_BORDER, 0, Pixels(8, 8, 200, 21), 100);
+//     Frame Describe() const override {
+//       return {L"Nombre", kFixedStyle, 0, Pixels(0, 0, 300, 120)};
+//     }
+//     void OnInit() override {
+//       AddControl(L"EDIT", L"", WS_TABSTOP | WS_BORDER, 0, Pixels(8, 8, 200, 21), 100);
 //     }
 //     bool OnCommand(int id, int code, HWND) override { ... }
 //   };
