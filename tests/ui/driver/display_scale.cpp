@@ -23,8 +23,6 @@ int DisplayDpi() {
   return dpi;
 }
 
-int Scaled(int design_pixels) { return MulDiv(design_pixels, DisplayDpi(), 96); }
-
 bool PlaceIsScaled(const RECT& shown, const RECT& design, std::string* why) {
   const int dpi = DisplayDpi();
   const int edge = dpi == 96 ? 0 : 1;

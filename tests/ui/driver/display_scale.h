@@ -12,10 +12,6 @@ namespace ui {
 // suite's second Wine prefix).
 int DisplayDpi();
 
-// `design_pixels` (pixels at 96 dpi) at the display's dpi, to the nearest
-// pixel as the programs round.
-int Scaled(int design_pixels);
-
 // Whether `shown` is the 96-dpi place `design` grown by the display's scale:
 // exactly at 96 dpi; elsewhere within the rounding of its edges (a pixel for
 // an edge, two for a size). On failure `why` says how.
