@@ -32,9 +32,6 @@ class HeaderBand : public win::Window {
 
 class Init : public win::Window, public WizardHost {
  public:
-  // Client pixels: 7425 x 5400 twips.
-  static constexpr int kClientWidth = 495;
-  static constexpr int kClientHeight = 360;
   // The buttons' control ids.
   enum : int { kBtnOptions = 201, kBtnSave, kBtnBack, kBtnOK, kBtnSalir };
 
@@ -47,6 +44,7 @@ class Init : public win::Window, public WizardHost {
 
   // WizardHost
   HWND Window() const override { return hwnd(); }
+  int Dpi() const override { return dpi_; }
   HWND SaveButton() const override { return btn_save_; }
   void TurnToAutorunPage() override;
   win::MagneticWindows& Magnetic() override { return oMagneticWnd; }
@@ -67,7 +65,12 @@ class Init : public win::Window, public WizardHost {
 
  private:
   bool Load();
-  HWND MakeButton(const wchar_t* caption, const ButtonState& place, int id);
+  HWND MakeButton(const wchar_t* caption, int id);
+  // The frame's parts, fonts and pictures at dpi_, the pages' included.
+  void LayOut();
+  void ChangeDpi(WPARAM wparam, LPARAM lparam);
+  void DrawHeaderIcon();
+  void PlaceButton(HWND button, const ButtonState& state) const;
   void OnNext();
   void OnBack();
   void OnSave();
@@ -112,6 +115,7 @@ class Init : public win::Window, public WizardHost {
   HWND last_focus_ = nullptr;
   win::ImageButton options_picture_;
   win::ImageButton save_picture_;
+  int dpi_ = 96;
   win::OwnedFont header_font_;
   win::OwnedFont subtitle_font_;
   win::OwnedFont button_font_;

@@ -25,7 +25,7 @@ TEST(TabStrip, PaintsOnlyAroundAShownCoverWhatItPaintsWhole) {
   HWND host = CreateWindowExW(0, L"STATIC", L"", WS_POPUP | WS_CLIPCHILDREN, 0, 0, 800, 600,
                               nullptr, nullptr, nullptr, nullptr);
   win::TabStrip strip;
-  ASSERT_TRUE(strip.Create(host, 8, 72, 737, 465, 1));
+  ASSERT_TRUE(strip.Create(host, 8, 72, 737, 465, 1, 96));
   strip.SetFont(L"Tahoma", 825, true);
   for (int i = 1; i <= 20; ++i) strip.AddTab(L" Categor\u00EDa " + std::to_wstring(i) + L" ", i);
   // Over the display area, with the strip's edges showing on three sides.
