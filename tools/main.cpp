@@ -13,6 +13,7 @@
 
 #include "document/text_encoding.h"
 #include "document/xml_parser.h"
+#include "tools/medium_check.h"
 #include "tools/medium_files.h"
 #include "tools/medium_location.h"
 #include "tools/options.h"
@@ -52,25 +53,9 @@ int TreeMode(const check::Options& options) {
 int CheckMode(const check::Options& options) {
   auto located = check::LocateMedium(options.path, options.launcher_name);
   if (auto* why = std::get_if<std::string>(&located)) return CannotRun(*why);
-  const check::MediumLocation& medium = std::get<check::MediumLocation>(located);
-
-  check::MediumReport report;
-  if (medium.document) {
-    const auto bytes = check::ReadFileBytes(*medium.document);
-    if (!bytes) return CannotRun("cannot read " + check::PathToUtf8(*medium.document));
-    const check::MediumFiles files(medium.folder);
-    report = check::InspectDocument(
-        *bytes, [&files](const std::vector<std::string>& names) { return files.Find(names); });
-    report.launcher_name = medium.launcher_name;
-    report.document_path = check::PathToUtf8(*medium.document);
-    if (medium.note) report.findings.insert(report.findings.begin(), *medium.note);
-  } else {
-    report = check::MissingDocument(medium.base_name);
-    report.launcher_name = medium.launcher_name;
-    report.document_path =
-        check::PathToUtf8(medium.folder / check::PathFromUtf8(medium.document_name));
-  }
-  report.medium = check::PathToUtf8(medium.folder);
+  auto checked = check::CheckMedium(std::get<check::MediumLocation>(located));
+  if (auto* why = std::get_if<std::string>(&checked)) return CannotRun(*why);
+  const check::MediumReport& report = std::get<check::MediumReport>(checked);
   Print(options.json ? check::ReportJson(report) + "\n" : check::ReportText(report));
   return report.Clean() ? kClean : kFindings;
 }

@@ -63,7 +63,9 @@ std::variant<MediumLocation, std::string> LocateMedium(
                                 "\": only the letter case differs, which Windows ignores",
                             Part::kDocument,
                             0,
-                            0};
+                            0,
+                            location.document_name,
+                            found.name_on_medium};
   }
   return location;
 }

@@ -113,6 +113,8 @@ const char* PartName(Part part) {
       return "secondary";
     case Part::kImage:
       return "image";
+    case Part::kInf:
+      return "inf";
   }
   return "";
 }

@@ -131,6 +131,7 @@ class ReportPrinter {
       Window(*report_.window);
       Tabs();
     }
+    AutorunInfo();
     Summary();
     return p_.text();
   }
@@ -224,6 +225,18 @@ class ReportPrinter {
       p_.Field(4, "secondary", ButtonText(box.secondary));
       Findings(Part::kSecondary, tab_number, number, 6);
     }
+  }
+
+  // Said only when there is something to say, so that a medium whose file
+  // is sound reads as before.
+  void AutorunInfo() {
+    if (std::none_of(report_.findings.begin(), report_.findings.end(),
+                     [](const Finding& f) { return f.part == Part::kInf; })) {
+      return;
+    }
+    p_.Line("");
+    p_.Line("AutoRun.inf");
+    Findings(Part::kInf, 0, 0, 2);
   }
 
   void Summary() {
