@@ -27,10 +27,10 @@ bool IsFileOnMedium(const std::string& path, const FileLookup& files) {
 }
 
 // One of the two things the file names: a program or an icon.
-void CheckNamed(const std::string& path, int line, const char* what, const char* folder_why,
-                const FileLookup& files, std::vector<Finding>* findings) {
+void CheckNamed(const std::string& path, Part part, int line, const char* what,
+                const char* folder_why, const FileLookup& files, std::vector<Finding>* findings) {
   Finding place;
-  place.part = Part::kInf;
+  place.part = part;
   place.line = line;
   FindingSink sink(place, findings);
   sink.set_prefix("line " + std::to_string(line) + ", " + what + ": ");
@@ -71,13 +71,13 @@ void InspectAutorunInfo(std::string_view bytes, const FileLookup& files,
   const auto utf8 = [&](const std::string& text) { return DocumentToUtf8(text, reading.encoding); };
   const std::string program = InfProgramPath(utf8(reading.program), files);
   if (!program.empty()) {
-    CheckNamed(program, reading.program_line, "the program Windows opens at insertion",
-               "Windows opens nothing", files, findings);
+    CheckNamed(program, Part::kInfProgram, reading.program_line,
+               "the program Windows opens at insertion", "Windows opens nothing", files, findings);
   }
   const std::string icon = InfIconPath(utf8(reading.icon));
   if (!icon.empty()) {
-    CheckNamed(icon, reading.icon_line, "the drive's icon", "the drive shows its usual icon", files,
-               findings);
+    CheckNamed(icon, Part::kInfIcon, reading.icon_line, "the drive's icon",
+               "the drive shows its usual icon", files, findings);
   }
 }
 

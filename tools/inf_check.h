@@ -12,8 +12,8 @@ namespace check {
 
 inline constexpr char kAutorunInfoName[] = "AutoRun.inf";
 
-// Findings of Part::kInf, each with its line of the file, appended to
-// `findings`. `bytes` is the whole file.
+// Findings of Part::kInfProgram and Part::kInfIcon, each with its line of
+// the file, appended to `findings`. `bytes` is the whole file.
 void InspectAutorunInfo(std::string_view bytes, const FileLookup& files,
                         std::vector<Finding>* findings);
 

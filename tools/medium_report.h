@@ -23,9 +23,9 @@ enum class Severity {
 };
 
 // The part of the medium a finding is about: the menu document as a whole,
-// an item box's two targets and its picture, the window's settings, or
-// "AutoRun.inf".
-enum class Part { kDocument, kPrimary, kSecondary, kImage, kWindow, kInf };
+// an item box's two targets and its picture, the window's settings, or what
+// "AutoRun.inf" names: the program Windows opens and the drive's icon.
+enum class Part { kDocument, kPrimary, kSecondary, kImage, kWindow, kInfProgram, kInfIcon };
 
 struct Finding {
   Severity severity = Severity::kProblem;
@@ -46,7 +46,7 @@ struct Finding {
   // "letter-case" the name as the medium spells it, for
   // "utf-8-read-as-ansi" the character UTF-8 meant, for
   // "unknown-system-colour" the colour's number. `line`: the line of the
-  // document, or of "AutoRun.inf" for Part::kInf; 0 for none.
+  // document, or of "AutoRun.inf" for its parts; 0 for none.
   std::string subject = {};
   std::string found = {};
   int line = 0;

@@ -106,7 +106,8 @@ JSON (tabs and boxes count from 1; every text is UTF-8):
                 "text": "the message as shown", "detail": "why"}],
   "findings": [{"severity": "problem" | "note", "kind": KIND,
                 "tab": 1 or null, "box": 1 or null,
-                "part": "document" | "window" | "primary" | "secondary" | "image" | "inf",
+                "part": "document" | "window" | "primary" | "secondary" | "image" |
+                        "inf-program" | "inf-icon",
                 "message": "..."}],
   "problems": 0,                       the number of findings of severity problem
   "ok": true                           no message and no problem (exit status 0)

@@ -180,7 +180,8 @@ TEST(AutorunCheck, AutoRunInfNamesWhatIsNotThereAndASoundOneChangesNothing) {
   EXPECT_TRUE(Has(o.out, "result: 0 messages, 2 problems\n")) << o.out;
   const Json json = ReadJson(RunCheck("--json " + Quote(broken.path())).out);
   ASSERT_EQ(json["findings"].size(), 2u);
-  EXPECT_EQ(json["findings"][0]["part"].str(), "inf");
+  EXPECT_EQ(json["findings"][0]["part"].str(), "inf-program");
+  EXPECT_EQ(json["findings"][1]["part"].str(), "inf-icon");
   EXPECT_TRUE(json["findings"][0]["tab"].null());
 }
 

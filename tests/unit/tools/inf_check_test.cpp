@@ -43,7 +43,9 @@ TEST(InfCheck, TheProgramAndTheIconFileOfTheirTexts) {
 }
 
 TEST(InfCheck, AProgramOrIconThatIsNotThereNamesItsLine) {
+  using check::Part;
   struct Expected {
+    Part part;
     const char* kind;
     Severity severity;
     std::string subject;
@@ -57,21 +59,21 @@ TEST(InfCheck, AProgramOrIconThatIsNotThereNamesItsLine) {
       {"a sound file", "[AutoRun]\r\nOpen=AutoRun.exe\r\nIcon=AutoRun.exe,0\r\n", {}},
       {"neither there",
        "; hecho a mano\r\n[autorun]\r\nopen=setup.exe\r\nlabel=X\r\nicon=disco.ico\r\n",
-       {{"missing", Severity::kProblem, "setup.exe", 3},
-        {"missing", Severity::kProblem, "disco.ico", 5}}},
+       {{Part::kInfProgram, "missing", Severity::kProblem, "setup.exe", 3},
+        {Part::kInfIcon, "missing", Severity::kProblem, "disco.ico", 5}}},
       {"a document opened with shellexecute",
        "[AutoRun]\nshellexecute=leame.pdf\n",
-       {{"missing", Severity::kProblem, "leame.pdf", 2}}},
+       {{Part::kInfProgram, "missing", Severity::kProblem, "leame.pdf", 2}}},
       {"paths that cannot be on the medium",
        "[AutoRun]\r\nopen=C:\\setup.exe\r\nicon=..\\disco.ico\r\n",
-       {{"absolute-path", Severity::kProblem, "C:\\setup.exe", 2},
-        {"leaves-medium", Severity::kProblem, "..\\disco.ico", 3}}},
+       {{Part::kInfProgram, "absolute-path", Severity::kProblem, "C:\\setup.exe", 2},
+        {Part::kInfIcon, "leaves-medium", Severity::kProblem, "..\\disco.ico", 3}}},
       {"a folder",
        "[AutoRun]\r\nopen=setup\r\n",
-       {{"is-a-folder", Severity::kProblem, "setup", 2}}},
+       {{Part::kInfProgram, "is-a-folder", Severity::kProblem, "setup", 2}}},
       {"only the letter case differs",
        "[AutoRun]\r\nopen=AUTORUN.EXE\r\n",
-       {{"letter-case", Severity::kNote, "AUTORUN.EXE", 2}}},
+       {{Part::kInfProgram, "letter-case", Severity::kNote, "AUTORUN.EXE", 2}}},
       {"the first of two keys is the one Windows reads",
        "[AutoRun]\r\nopen=AutoRun.exe\r\nopen=nada.exe\r\n",
        {}},
@@ -80,11 +82,11 @@ TEST(InfCheck, AProgramOrIconThatIsNotThereNamesItsLine) {
        "[AutoRun]\r\nopen=Pe\xF1"
        "a.exe\r\nicon=Espa\xF1"
        "a.ico\r\n",
-       {{"missing", Severity::kProblem, "Espa\u00F1a.ico", 3}}},
+       {{Part::kInfIcon, "missing", Severity::kProblem, "Espa\u00F1a.ico", 3}}},
       {"in UTF-16",
        std::string("\xFF\xFE[\0A\0u\0t\0o\0R\0u\0n\0]\0\r\0\n\0i\0c\0o\0n\0=\0\xF1\0.\0i\0c\0o\0",
                    44),
-       {{"missing", Severity::kProblem, "\u00F1.ico", 2}}},
+       {{Part::kInfIcon, "missing", Severity::kProblem, "\u00F1.ico", 2}}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -97,7 +99,7 @@ TEST(InfCheck, AProgramOrIconThatIsNotThereNamesItsLine) {
       EXPECT_EQ(f.severity, c.findings[i].severity);
       EXPECT_EQ(f.subject, c.findings[i].subject);
       EXPECT_EQ(f.line, c.findings[i].line);
-      EXPECT_EQ(f.part, check::Part::kInf);
+      EXPECT_EQ(f.part, c.findings[i].part);
       EXPECT_EQ(f.tab, 0);
       EXPECT_EQ(f.box, 0);
       EXPECT_EQ(f.message.rfind("line " + std::to_string(f.line) + ", ", 0), 0u) << f.message;
