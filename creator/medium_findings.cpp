@@ -1,0 +1,262 @@
+#include "creator/medium_findings.h"
+
+#include "creator/texts.h"
+#include "document/menu_rules.h"
+#include "tools/utf8.h"
+
+namespace creator {
+
+namespace {
+
+using check::Finding;
+using check::Part;
+
+std::wstring Wide(const std::string& utf8) { return check::Utf8ToWide(utf8); }
+std::wstring Number(long long n) { return std::to_wstring(n); }
+
+// A text of the launcher's on one line, as a list shows it.
+std::wstring OneLine(std::wstring text) {
+  for (std::size_t at = 0; (at = text.find_first_of(L"\r\n", at)) != std::wstring::npos;) {
+    const std::size_t length = text.compare(at, 2, L"\r\n") == 0 ? 2 : 1;
+    text.replace(at, length, L" ");
+  }
+  return text;
+}
+
+// A tab's caption is the category's name between two blanks.
+std::wstring CategoryName(const std::string& caption) {
+  std::string name = caption;
+  if (name.size() >= 2 && name.front() == ' ' && name.back() == ' ') {
+    name = name.substr(1, name.size() - 2);
+  }
+  return Wide(name);
+}
+
+// The wizard's name of a window colour the document gives as "Element Attribute".
+std::wstring ColourField(const std::string& attribute) {
+  const std::pair<const char*, const wchar_t*> fields[] = {
+      {"Window BackColor", texts::kFieldWindowBackColor},
+      {"Text ForeColor", texts::kFieldTextColor},
+      {"ItemBox UpperColor", texts::kFieldUpperColor},
+      {"ItemBox BottomColor", texts::kFieldBottomColor},
+      {"ItemBox TextColor", texts::kFieldBoxTextColor},
+      {"ItemBox BorderColor", texts::kFieldBorderColor},
+  };
+  for (const auto& [name, field] : fields) {
+    if (attribute == name) return field;
+  }
+  return Wide(attribute);
+}
+
+const wchar_t* ItemField(Part part) {
+  switch (part) {
+    case Part::kPrimary:
+      return texts::kFieldPrimaryPath;
+    case Part::kSecondary:
+      return texts::kFieldSecondaryPath;
+    default:
+      return texts::kFieldImage;
+  }
+}
+
+class Describer {
+ public:
+  explicit Describer(const check::MediumReport& report) : report_(report) {}
+
+  FindingRow Message(const check::LauncherMessage& m) const {
+    FindingRow row;
+    row.weight = FindingWeight::kMessage;
+    row.weight_text = texts::kWeightMessage;
+    row.what = FillText(texts::kWhatMessage, {OneLine(Wide(m.text))});
+    switch (m.step) {
+      case check::Step::kStartUp:
+        row.where = texts::kWhereStartUp;
+        row.why = texts::kWhyMessageStartUp;
+        break;
+      case check::Step::kLoadConfig:
+        row.where = texts::kWhereStartUp;
+        row.why = texts::kWhyMessageConfig;
+        break;
+      case check::Step::kLoadCategories:
+        row.where = texts::kWhereStartUp;
+        row.why = texts::kWhyMessageCategories;
+        break;
+      case check::Step::kLoadItems: {
+        const std::size_t tab = static_cast<std::size_t>(m.tab - 1);
+        const std::wstring name =
+            tab < report_.tabs.size() ? CategoryName(report_.tabs[tab].caption) : std::wstring();
+        row.where = name.empty()    ? std::wstring(texts::kWhereStartUp)
+                    : m.at_start_up ? FillText(texts::kWhereTabAtStartUp, {name})
+                                    : FillText(texts::kWhereTab, {name});
+        row.why = texts::kWhyMessageItems;
+        break;
+      }
+    }
+    return row;
+  }
+
+  FindingRow Describe(const Finding& f) const {
+    FindingRow row;
+    const bool problem = f.severity == check::Severity::kProblem;
+    row.weight = problem ? FindingWeight::kProblem : FindingWeight::kNote;
+    row.weight_text = problem ? texts::kWeightProblem : texts::kWeightNote;
+    row.where = Where(f, &row);
+    WhatAndWhy(f, &row);
+    return row;
+  }
+
+ private:
+  std::wstring Where(const Finding& f, FindingRow* row) const {
+    switch (f.part) {
+      case Part::kPrimary:
+      case Part::kSecondary:
+      case Part::kImage: {
+        const std::size_t tab = static_cast<std::size_t>(f.tab - 1);
+        const std::size_t box = static_cast<std::size_t>(f.box - 1);
+        if (tab < report_.tabs.size() && box < report_.tabs[tab].boxes.size()) {
+          row->category = f.tab;
+          row->item = f.box;
+          row->category_name = CategoryName(report_.tabs[tab].caption);
+          row->item_title = Wide(report_.tabs[tab].boxes[box].title);
+        }
+        return FillText(texts::kWhereItem,
+                        {row->category_name, row->item_title, ItemField(f.part)});
+      }
+      case Part::kWindow:
+        return FillText(texts::kWhereWindow, {ColourField(f.subject)});
+      case Part::kInfProgram:
+        return FillText(texts::kWhereInfProgram, {Number(f.line)});
+      case Part::kInfIcon:
+        return FillText(texts::kWhereInfIcon, {Number(f.line)});
+      case Part::kDocument:
+        break;
+    }
+    return f.line > 0 ? FillText(texts::kWhereDocumentLine, {Number(f.line)})
+                      : std::wstring(texts::kWhereDocument);
+  }
+
+  void WhatAndWhy(const Finding& f, FindingRow* row) const {
+    const std::wstring subject = Wide(f.subject);
+    const std::wstring found = Wide(f.found);
+    const bool inf = f.part == Part::kInfProgram || f.part == Part::kInfIcon;
+    const wchar_t* inf_why = f.part == Part::kInfProgram ? texts::kWhyNoProgram : texts::kWhyNoIcon;
+    auto set = [row](std::wstring what, const wchar_t* why) {
+      row->what = std::move(what);
+      row->why = why;
+    };
+    const std::string& kind = f.kind;
+    if (kind == "missing") {
+      set(FillText(texts::kWhatMissing, {subject}), inf ? inf_why
+                                                    : f.part == Part::kImage
+                                                        ? texts::kWhyMissingImage
+                                                        : texts::kWhyMissingTarget);
+    } else if (kind == "is-a-folder") {
+      set(FillText(texts::kWhatFolder, {subject}), inf_why);
+    } else if (kind == "letter-case") {
+      set(FillText(
+              f.part == Part::kDocument ? texts::kWhatDocumentLetterCase : texts::kWhatLetterCase,
+              {subject, found}),
+          texts::kWhyLetterCase);
+    } else if (kind == "absolute-path") {
+      set(FillText(texts::kWhatAbsolute, {subject}),
+          inf ? texts::kWhyAbsoluteWindows : texts::kWhyAbsoluteLauncher);
+    } else if (kind == "leaves-medium") {
+      set(FillText(texts::kWhatLeaves, {subject}), texts::kWhyLeaves);
+    } else if (kind == "control-character") {
+      set(FillText(texts::kWhatControl, {OneLine(subject)}), texts::kWhyControl);
+    } else if (kind == "address-joined") {
+      const bool primary = f.part == Part::kPrimary;
+      set(FillText(primary ? texts::kWhatAddressPrimary : texts::kWhatAddressSecondary, {subject}),
+          primary ? texts::kWhyAddressPrimary : texts::kWhyAddressSecondary);
+    } else if (kind == "taken-as-address") {
+      set(FillText(texts::kWhatTakenAsAddress, {subject}), texts::kWhyTakenAsAddress);
+    } else if (kind == "no-target") {
+      const bool primary = f.part == Part::kPrimary;
+      set(primary ? texts::kWhatNoTargetPrimary : texts::kWhatNoTargetSecondary,
+          primary ? texts::kWhyNoTargetPrimary : texts::kWhyNoTargetSecondary);
+    } else if (kind == "not-an-image") {
+      set(FillText(texts::kWhatNotAnImage, {subject}), texts::kWhyNotAnImage);
+    } else if (kind == "unknown-system-colour") {
+      set(FillText(texts::kWhatUnknownColour, {found}), texts::kWhyUnknownColour);
+    } else if (kind == "parse-error" && report_.parse_error) {
+      const check::ParseErrorView& e = *report_.parse_error;
+      set(FillText(texts::kWhatParseError, {Number(e.line), Number(e.column), Number(e.number)}),
+          texts::kWhyParseError);
+    } else if (kind == "utf-8-without-mark") {
+      set(texts::kWhatNoMark, texts::kWhyNoMark);
+    } else if (kind == "utf-8-read-as-ansi") {
+      set(FillText(texts::kWhatReadAsAnsi, {Number(f.line), subject, found}),
+          texts::kWhyReadAsAnsi);
+    } else if (kind == "not-utf-8") {
+      set(FillText(texts::kWhatNotUtf8, {Number(f.line)}), texts::kWhyNotUtf8);
+    } else {
+      // A finding this window does not know yet: the checker's own words.
+      set(Wide(f.message), L"");
+    }
+  }
+
+  const check::MediumReport& report_;
+};
+
+// "1 problema", "3 avisos"...: the one and the many of a count.
+std::wstring Counted(std::size_t count, const wchar_t* const (&forms)[2]) {
+  return count == 1 ? std::wstring(forms[0]) : FillText(forms[1], {Number(count)});
+}
+
+}  // namespace
+
+std::wstring FillText(std::wstring_view pattern, std::initializer_list<std::wstring> args) {
+  std::wstring text;
+  for (std::size_t at = 0; at < pattern.size();) {
+    const std::size_t open = pattern.find(L'{', at);
+    if (open == std::wstring_view::npos || open + 2 >= pattern.size() ||
+        pattern[open + 2] != L'}' || pattern[open + 1] < L'1' ||
+        static_cast<std::size_t>(pattern[open + 1] - L'0') > args.size()) {
+      const std::size_t end = open == std::wstring_view::npos ? pattern.size() : open + 1;
+      text += pattern.substr(at, end - at);
+      at = end;
+      continue;
+    }
+    text += pattern.substr(at, open - at);
+    text += *(args.begin() + (pattern[open + 1] - L'1'));
+    at = open + 3;
+  }
+  return text;
+}
+
+FindingsView DescribeCheck(const check::MediumReport& report, const std::wstring& root,
+                           bool unsaved) {
+  FindingsView view;
+  const Describer describer(report);
+  for (const check::LauncherMessage& m : report.messages) view.rows.push_back(describer.Message(m));
+  for (const Finding& f : report.findings) view.rows.push_back(describer.Describe(f));
+
+  std::vector<std::wstring> counts;
+  const std::size_t problems = report.ProblemCount();
+  const std::size_t notes = report.findings.size() - problems;
+  if (problems > 0) counts.push_back(Counted(problems, texts::kFindingsProblems));
+  if (notes > 0) counts.push_back(Counted(notes, texts::kFindingsNotes));
+  if (!report.messages.empty()) {
+    counts.push_back(Counted(report.messages.size(), texts::kFindingsMessages));
+  }
+  if (counts.empty()) {
+    view.summary = FillText(texts::kFindingsNothing, {root});
+  } else {
+    std::wstring joined;
+    for (std::size_t i = 0; i < counts.size(); ++i) {
+      if (i > 0) joined += i + 1 == counts.size() ? texts::kFindingsAnd : L", ";
+      joined += counts[i];
+    }
+    view.summary = FillText(texts::kFindingsSummary, {root, joined});
+  }
+  if (unsaved) view.summary += texts::kFindingsUnsaved;
+  return view;
+}
+
+std::wstring FindingDetail(const FindingRow& row) {
+  std::wstring detail = texts::kDetailWhat + row.what + texts::kDetailWhere + row.where;
+  if (!row.why.empty()) detail += texts::kDetailWhy + row.why;
+  return detail;
+}
+
+}  // namespace creator
