@@ -1,6 +1,7 @@
 #include "creator/medium_findings.h"
 
 #include "creator/texts.h"
+#include "document/decimal_text.h"
 #include "document/menu_rules.h"
 #include "tools/utf8.h"
 
@@ -12,7 +13,7 @@ using check::Finding;
 using check::Part;
 
 std::wstring Wide(const std::string& utf8) { return check::Utf8ToWide(utf8); }
-std::wstring Number(long long n) { return std::to_wstring(n); }
+std::wstring Number(long long n) { return document::DecimalText(n); }
 
 // A text of the launcher's on one line, as a list shows it.
 std::wstring OneLine(std::wstring text) {
@@ -48,14 +49,15 @@ std::wstring ColourField(const std::string& attribute) {
   return Wide(attribute);
 }
 
-const wchar_t* ItemField(Part part) {
+// The item editor's field, and the list's short name of it.
+std::pair<const wchar_t*, const wchar_t*> ItemField(Part part) {
   switch (part) {
     case Part::kPrimary:
-      return texts::kFieldPrimaryPath;
+      return {texts::kFieldPrimaryPath, texts::kPlacePrimary};
     case Part::kSecondary:
-      return texts::kFieldSecondaryPath;
+      return {texts::kFieldSecondaryPath, texts::kPlaceSecondary};
     default:
-      return texts::kFieldImage;
+      return {texts::kFieldImage, texts::kPlaceImage};
   }
 }
 
@@ -92,6 +94,7 @@ class Describer {
         break;
       }
     }
+    row.place = row.where;
     return row;
   }
 
@@ -100,13 +103,36 @@ class Describer {
     const bool problem = f.severity == check::Severity::kProblem;
     row.weight = problem ? FindingWeight::kProblem : FindingWeight::kNote;
     row.weight_text = problem ? texts::kWeightProblem : texts::kWeightNote;
-    row.where = Where(f, &row);
+    Where(f, &row);
     WhatAndWhy(f, &row);
     return row;
   }
 
  private:
-  std::wstring Where(const Finding& f, FindingRow* row) const {
+  // Sets the row's where and place, and for an item its link.
+  void Where(const Finding& f, FindingRow* row) const {
+    row->where = WhereInFull(f, row);
+    switch (f.part) {
+      case Part::kPrimary:
+      case Part::kSecondary:
+      case Part::kImage:
+        row->place = FillText(texts::kPlaceItem,
+                              {row->category_name, row->item_title, ItemField(f.part).second});
+        break;
+      case Part::kWindow:
+        row->place = FillText(texts::kPlaceWindow, {ColourField(f.subject)});
+        break;
+      case Part::kInfProgram:
+      case Part::kInfIcon:
+        row->place = FillText(texts::kPlaceInf, {Number(f.line)});
+        break;
+      case Part::kDocument:
+        row->place = row->where;
+        break;
+    }
+  }
+
+  std::wstring WhereInFull(const Finding& f, FindingRow* row) const {
     switch (f.part) {
       case Part::kPrimary:
       case Part::kSecondary:
@@ -120,7 +146,7 @@ class Describer {
           row->item_title = Wide(report_.tabs[tab].boxes[box].title);
         }
         return FillText(texts::kWhereItem,
-                        {row->category_name, row->item_title, ItemField(f.part)});
+                        {row->category_name, row->item_title, ItemField(f.part).first});
       }
       case Part::kWindow:
         return FillText(texts::kWhereWindow, {ColourField(f.subject)});
@@ -205,7 +231,7 @@ std::wstring Counted(std::size_t count, const wchar_t* const (&forms)[2]) {
 
 }  // namespace
 
-std::wstring FillText(std::wstring_view pattern, std::initializer_list<std::wstring> args) {
+std::wstring FillText(std::wstring_view pattern, std::initializer_list<std::wstring_view> args) {
   std::wstring text;
   for (std::size_t at = 0; at < pattern.size();) {
     const std::size_t open = pattern.find(L'{', at);

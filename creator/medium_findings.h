@@ -20,6 +20,7 @@ struct FindingRow {
   std::wstring weight_text;  // the first column
   std::wstring what;
   std::wstring where;
+  std::wstring place;  // where, shortly, as the list shows it
   std::wstring why;
   // A finding about an item: its category and its place there (both from 1,
   // as the saved menu holds them) and their names; 0 and empty otherwise.
@@ -43,6 +44,6 @@ FindingsView DescribeCheck(const check::MediumReport& report, const std::wstring
 std::wstring FindingDetail(const FindingRow& row);
 
 // `pattern` with "{1}", "{2}"... replaced by the arguments in their order.
-std::wstring FillText(std::wstring_view pattern, std::initializer_list<std::wstring> args);
+std::wstring FillText(std::wstring_view pattern, std::initializer_list<std::wstring_view> args);
 
 }  // namespace creator

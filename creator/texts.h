@@ -290,6 +290,10 @@ inline constexpr wchar_t kListedMoreStart[] = L"… y ";
 inline constexpr wchar_t kListedMoreEnd[] = L" líneas más";
 
 // ----------------------------------------- checking and trying the medium ----
+// The launcher the creator writes for, and the base name it reads its menu
+// by (AutoRun.xml).
+inline constexpr wchar_t kLauncherFileName[] = L"AutoRun.exe";
+inline constexpr wchar_t kLauncherBaseName[] = L"AutoRun";
 // The two buttons right of the gear: their window texts (what a screen reader
 // says) and tool tips.
 inline constexpr wchar_t kCheckButton[] = L"Comprobar";
@@ -335,8 +339,14 @@ inline constexpr wchar_t kCannotCheck[] = L"No se puede comprobar el medio en \"
 inline constexpr wchar_t kNoRootFolder[] = L"la carpeta no existe.";
 inline constexpr wchar_t kUnreadable[] = L"no se puede leer un archivo ({1}).";
 
-// Where a finding is.
+// Where a finding is: in full under the list, and shortly in it.
 inline constexpr wchar_t kWhereItem[] = L"Categoría \"{1}\", elemento \"{2}\": {3}";
+inline constexpr wchar_t kPlaceItem[] = L"{1} › {2} › {3}";
+inline constexpr wchar_t kPlacePrimary[] = L"botón primario";
+inline constexpr wchar_t kPlaceSecondary[] = L"botón secundario";
+inline constexpr wchar_t kPlaceImage[] = L"imagen";
+inline constexpr wchar_t kPlaceWindow[] = L"Ventana › {1}";
+inline constexpr wchar_t kPlaceInf[] = L"AutoRun.inf, línea {1}";
 inline constexpr wchar_t kWhereWindow[] = L"AutoRun.xml, ventana principal: {1}";
 inline constexpr wchar_t kWhereDocument[] = L"AutoRun.xml";
 inline constexpr wchar_t kWhereDocumentLine[] = L"AutoRun.xml, línea {1}";

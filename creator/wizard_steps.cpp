@@ -84,6 +84,16 @@ WizardState TurnToAutorun(WizardState s) {
   return s;
 }
 
+WizardState BackToListsAfterSave(WizardState s, bool has_categories_and_items) {
+  if (s.page != 2 || s.panel != 3) return s;
+  s.header = s.panel = 2;
+  s.next.enabled = s.next.visible = true;
+  s.back.enabled = s.back.visible = true;
+  PlaceSaveForMenu(s);
+  s.save.enabled = has_categories_and_items;
+  return s;
+}
+
 SaveRole RoleOf(std::wstring_view caption) {
   if (caption == texts::kSaveConfig) return SaveRole::kMenuDocument;
   if (caption == texts::kSaveAutorun) return SaveRole::kAutorunInfo;

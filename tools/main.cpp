@@ -13,8 +13,8 @@
 
 #include "document/text_encoding.h"
 #include "document/xml_parser.h"
+#include "tools/disk_folder.h"
 #include "tools/medium_check.h"
-#include "tools/medium_files.h"
 #include "tools/medium_location.h"
 #include "tools/options.h"
 #include "tools/report_json.h"
@@ -53,9 +53,20 @@ int TreeMode(const check::Options& options) {
 int CheckMode(const check::Options& options) {
   auto located = check::LocateMedium(options.path, options.launcher_name);
   if (auto* why = std::get_if<std::string>(&located)) return CannotRun(*why);
-  auto checked = check::CheckMedium(std::get<check::MediumLocation>(located));
-  if (auto* why = std::get_if<std::string>(&checked)) return CannotRun(*why);
-  const check::MediumReport& report = std::get<check::MediumReport>(checked);
+  const check::MediumLocation& medium = std::get<check::MediumLocation>(located);
+  const check::DiskFolder folder(medium.folder);
+  auto checked =
+      check::CheckMedium({&folder, medium.launcher_name, medium.base_name, medium.document_name});
+  const auto on_disk = [&](const std::string& name_on_medium) {
+    return check::PathToUtf8(medium.folder / check::PathFromUtf8(name_on_medium));
+  };
+  if (auto* unreadable = std::get_if<std::string>(&checked)) {
+    return CannotRun("cannot read " + on_disk(*unreadable));
+  }
+  check::MediumReport& report = std::get<check::MediumReport>(checked);
+  report.medium = check::PathToUtf8(medium.folder);
+  report.document_path = medium.given_document ? check::PathToUtf8(*medium.given_document)
+                                               : on_disk(report.document_path);
   Print(options.json ? check::ReportJson(report) + "\n" : check::ReportText(report));
   return report.Clean() ? kClean : kFindings;
 }

@@ -133,6 +133,12 @@ bool Init::Load() {
   btn_options_ =
       win::CreateControl(L"BUTTON", L"", WS_TABSTOP | WS_VISIBLE | BS_PUSHBUTTON, 0, kOptionsLeft,
                          kButtonTop, kOptionsSize, kOptionsSize, hwnd(), kBtnOptions);
+  // Pictures only: their texts are for screen readers.
+  const DWORD picture_only = WS_TABSTOP | WS_VISIBLE | BS_PUSHBUTTON | BS_ICON;
+  btn_check_ = win::CreateControl(L"BUTTON", texts::kCheckButton, picture_only, 0, kCheckLeft,
+                                  kButtonTop, kOptionsSize, kOptionsSize, hwnd(), kBtnCheck);
+  btn_try_ = win::CreateControl(L"BUTTON", texts::kTryButton, picture_only, 0, kTryLeft, kButtonTop,
+                                kOptionsSize, kOptionsSize, hwnd(), kBtnTry);
   btn_save_ = MakeButton(state_.save_caption.c_str(), state_.save, kBtnSave);
   btn_back_ = MakeButton(texts::kBack, state_.back, kBtnBack);
   btn_ok_ = MakeButton(texts::kNext, state_.next, kBtnOK);
@@ -140,6 +146,8 @@ bool Init::Load() {
 
   tooltip_ = win::CreateToolTips(hwnd());
   win::AddToolTip(tooltip_, hwnd(), btn_options_, texts::kOptionsTip);
+  win::AddToolTip(tooltip_, hwnd(), btn_check_, texts::kCheckTip);
+  win::AddToolTip(tooltip_, hwnd(), btn_try_, texts::kTryTip);
 
   oMagneticWnd.AddWindow(hwnd());
 
@@ -150,8 +158,11 @@ bool Init::Load() {
 
   options_picture_.Implement(btn_options_, L"CONFI", L"CONFI", win::ImageButton::Align::kCentre);
   save_picture_.Implement(btn_save_, L"SAV_A", L"SAV_D", win::ImageButton::Align::kLeft);
+  check_picture_.Implement(btn_check_, L"COMPR", L"COMPR", win::ImageButton::Align::kCentre);
+  try_picture_.Implement(btn_try_, L"PROBA", L"PROBA", win::ImageButton::Align::kCentre);
 
   Apply(state_);
+  saved_ = Now();
   return true;
 }
 
@@ -198,6 +209,12 @@ void Init::Open(const tDocConfig& config, CategoryStore store) {
   // The save button is hidden until page 2, where it keeps the state the
   // lists gave it.
   EnableWindow(btn_save_, Page2().HasCategoriesAndItems() ? TRUE : FALSE);
+  saved_.menu = Now().menu;
+}
+
+void Init::OpenAutorunInfo(const OpenedAutorunInfo& info) {
+  Page3().Open(info);
+  saved_.inf = Now().inf;
 }
 
 void Init::Apply(const WizardState& state) {
@@ -272,7 +289,7 @@ void Init::OnSave() {
       Page2().Save(config_);
       break;
     case SaveRole::kAutorunInfo:
-      Page3().Save();
+      if (Page3().Save()) saved_.inf = Now().inf;
       break;
     case SaveRole::kNone:
       break;
@@ -284,11 +301,25 @@ void Init::TurnToAutorunPage() {
   state.save.enabled = IsWindowEnabled(btn_save_) != FALSE;
   Page3().DisableAdd();
   Apply(TurnToAutorun(state));
+  saved_.menu = Now().menu;
 }
 
 LRESULT Init::OnMessage(UINT msg, WPARAM wparam, LPARAM lparam) {
   switch (msg) {
     case WM_COMMAND:
+      // F5 and F7 (the keyboard's accelerators), or a click.
+      if ((HIWORD(wparam) == 1 && !lparam) || (HIWORD(wparam) == BN_CLICKED && lparam)) {
+        switch (LOWORD(wparam)) {
+          case kBtnCheck:
+            OnCheck();
+            return 0;
+          case kBtnTry:
+            OnTry();
+            return 0;
+          default:
+            break;
+        }
+      }
       if (HIWORD(wparam) == BN_CLICKED && lparam) {
         switch (LOWORD(wparam)) {
           case kBtnOptions:

@@ -56,43 +56,50 @@ TEST(MediumFindings, EachFindingSaysWhatWhereAndWhyInSpanish) {
     Finding finding;
     std::wstring weight, what, where, why;
     int category, item;
+    std::wstring place;  // as the list shows where
   } cases[] = {
       {Make(Severity::kProblem, "missing", Part::kPrimary, 1, 1, "juegos\\naves.exe"),
        texts::kWeightProblem, L"\"juegos\\naves.exe\" no está en el medio.",
        L"Categoría \"Juegos\", elemento \"Naves\": Ruta de Archivo, Directorio o Url (Botón "
        L"primario)",
-       texts::kWhyMissingTarget, 1, 1},
+       texts::kWhyMissingTarget, 1, 1, L"Juegos › Naves › botón primario"},
       {Make(Severity::kProblem, "absolute-path", Part::kSecondary, 1, 2, "C:\\keygen.exe"),
        texts::kWeightProblem, L"\"C:\\keygen.exe\" es una ruta absoluta.",
        L"Categoría \"Juegos\", elemento \"Peña\": Ruta de Archivo, Directorio o Url (Botón "
        L"secundario)",
-       texts::kWhyAbsoluteLauncher, 1, 2},
+       texts::kWhyAbsoluteLauncher, 1, 2, L"Juegos › Peña › botón secundario"},
       {Make(Severity::kProblem, "missing", Part::kImage, 1, 2, "img\\peña.png"),
        texts::kWeightProblem, L"\"img\\peña.png\" no está en el medio.",
-       L"Categoría \"Juegos\", elemento \"Peña\": Imagen", texts::kWhyMissingImage, 1, 2},
+       L"Categoría \"Juegos\", elemento \"Peña\": Imagen", texts::kWhyMissingImage, 1, 2,
+       L"Juegos › Peña › imagen"},
       {Make(Severity::kNote, "letter-case", Part::kImage, 1, 1, "IMG\\a.png", "img\\a.png"),
        texts::kWeightNote,
        L"\"IMG\\a.png\" está en el medio como \"img\\a.png\": solo cambian mayúsculas y "
        L"minúsculas.",
-       L"Categoría \"Juegos\", elemento \"Naves\": Imagen", texts::kWhyLetterCase, 1, 1},
+       L"Categoría \"Juegos\", elemento \"Naves\": Imagen", texts::kWhyLetterCase, 1, 1,
+       L"Juegos › Naves › imagen"},
       {Make(Severity::kProblem, "missing", Part::kInfProgram, 0, 0, "setup.exe", "", 5),
        texts::kWeightProblem, L"\"setup.exe\" no está en el medio.",
-       L"AutoRun.inf, línea 5: el programa que abre Windows", texts::kWhyNoProgram, 0, 0},
+       L"AutoRun.inf, línea 5: el programa que abre Windows", texts::kWhyNoProgram, 0, 0,
+       L"AutoRun.inf, línea 5"},
       {Make(Severity::kProblem, "absolute-path", Part::kInfIcon, 0, 0, "C:\\a.ico", "", 6),
        texts::kWeightProblem, L"\"C:\\a.ico\" es una ruta absoluta.",
-       L"AutoRun.inf, línea 6: el icono de la unidad", texts::kWhyAbsoluteWindows, 0, 0},
+       L"AutoRun.inf, línea 6: el icono de la unidad", texts::kWhyAbsoluteWindows, 0, 0,
+       L"AutoRun.inf, línea 6"},
       {Make(Severity::kProblem, "is-a-folder", Part::kInfIcon, 0, 0, "iconos", "", 2),
        texts::kWeightProblem, L"\"iconos\" es una carpeta, no un archivo.",
-       L"AutoRun.inf, línea 2: el icono de la unidad", texts::kWhyNoIcon, 0, 0},
+       L"AutoRun.inf, línea 2: el icono de la unidad", texts::kWhyNoIcon, 0, 0,
+       L"AutoRun.inf, línea 2"},
       {Make(Severity::kProblem, "unknown-system-colour", Part::kWindow, 0, 0, "ItemBox UpperColor",
             "99"),
        texts::kWeightProblem, L"El color nombra el color del sistema número 99, que no existe.",
-       L"AutoRun.xml, ventana principal: Color Superior", texts::kWhyUnknownColour, 0, 0},
+       L"AutoRun.xml, ventana principal: Color Superior", texts::kWhyUnknownColour, 0, 0,
+       L"Ventana › Color Superior"},
       {Make(Severity::kProblem, "not-utf-8", Part::kDocument, 0, 0, "", "", 7),
        texts::kWeightProblem, L"La línea 7 tiene un byte que no es UTF-8.", L"AutoRun.xml, línea 7",
-       texts::kWhyNotUtf8, 0, 0},
+       texts::kWhyNotUtf8, 0, 0, L"AutoRun.xml, línea 7"},
       {Make(Severity::kNote, "some-new-kind", Part::kDocument, 0, 0), texts::kWeightNote,
-       L"the checker's words for some-new-kind", L"AutoRun.xml", L"", 0, 0},
+       L"the checker's words for some-new-kind", L"AutoRun.xml", L"", 0, 0, L"AutoRun.xml"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.finding.kind);
@@ -102,6 +109,7 @@ TEST(MediumFindings, EachFindingSaysWhatWhereAndWhyInSpanish) {
     EXPECT_EQ(row.weight_text, c.weight);
     EXPECT_EQ(row.what, c.what);
     EXPECT_EQ(row.where, c.where);
+    EXPECT_EQ(row.place, c.place);
     EXPECT_EQ(row.why, c.why);
     EXPECT_EQ(row.category, c.category);
     EXPECT_EQ(row.item, c.item);
@@ -152,6 +160,7 @@ TEST(MediumFindings, LauncherMessagesComeFirstWithTheirStep) {
   EXPECT_EQ(view.rows[0].where, texts::kWhereStartUp);
   EXPECT_EQ(view.rows[0].why, texts::kWhyMessageConfig);
   EXPECT_EQ(view.rows[1].where, L"Al elegir la categoría \"Juegos\"");
+  EXPECT_EQ(view.rows[1].place, view.rows[1].where);
   EXPECT_EQ(view.rows[1].category, 0) << "a message opens no item";
   EXPECT_EQ(view.rows[2].what,
             L"El lanzador no puede leer el documento: se rompe en la línea 3, columna 6 (error "

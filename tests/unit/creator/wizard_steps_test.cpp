@@ -91,6 +91,25 @@ TEST(WizardSteps, TurnAfterTheMenuDocumentIsSaved) {
       "turned");
 }
 
+TEST(WizardSteps, BackToTheListsToMendASavedMediumOnlyFromTheTurn) {
+  WizardState on2 = StepForward(StepForward(WizardState{}, false), false);
+  on2.save.enabled = true;
+  const WizardState s = BackToListsAfterSave(TurnToAutorun(on2), true);
+  ExpectShown(
+      s, {2, 2, 2, kConfig, {227, 96, true, true}, {151, 75, true, true}, {324, 75, true, true}},
+      "page 2 as reached forward, Configuracion enabled");
+  EXPECT_FALSE(BackToListsAfterSave(TurnToAutorun(on2), false).save.enabled);
+  // Every other state stays as it is.
+  for (const WizardState& other :
+       {WizardState{}, StepForward(WizardState{}, false), on2, StepForward(on2, true)}) {
+    const WizardState same = BackToListsAfterSave(other, true);
+    ExpectShown(same,
+                {other.page, other.header, other.panel, other.save_caption, other.save, other.back,
+                 other.next},
+                "not after a save");
+  }
+}
+
 TEST(WizardSteps, SaveRoleByExactCaption) {
   EXPECT_EQ(RoleOf(texts::kSaveConfig), SaveRole::kMenuDocument);
   EXPECT_EQ(RoleOf(texts::kSaveAutorun), SaveRole::kAutorunInfo);
