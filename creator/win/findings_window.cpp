@@ -12,9 +12,11 @@ namespace {
 // The design, in client pixels at 96 dpi.
 constexpr int kWidth = 680;
 constexpr int kHeight = 372;
-constexpr RECT kSummaryPlace = {12, 10, 12 + 656, 10 + 56};
-constexpr RECT kListPlace = {12, 72, 12 + 656, 72 + 150};
-constexpr RECT kDetailPlace = {12, 230, 12 + 656, 230 + 98};
+// The line above the list has room for five lines: the count or the word
+// that all is well, the root directory and the word on unsaved changes.
+constexpr RECT kSummaryPlace = {12, 10, 12 + 656, 10 + 68};
+constexpr RECT kListPlace = {12, 84, 12 + 656, 84 + 142};
+constexpr RECT kDetailPlace = {12, 232, 12 + 656, 232 + 96};
 constexpr RECT kHintPlace = {12, 342, 12 + 560, 342 + 14};
 constexpr RECT kClosePlace = {593, 337, 593 + 75, 337 + 23};
 // Kind, where, what: as wide as the list within its border and scroll bar.

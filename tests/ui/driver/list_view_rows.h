@@ -1,7 +1,7 @@
 // More of another process's list views, folder browsers and pictures: the
-// selected row, a click on a row, the columns' headers and widths, the
-// folder browser that SHBrowseForFolder opens, and the pixels drawn in an
-// area of a window.
+// selected row, a click or a double click on a row, the columns' headers and
+// widths, the folder browser that SHBrowseForFolder opens, and the pixels
+// drawn in an area of a window.
 #pragma once
 
 #include <windows.h>
@@ -17,6 +17,9 @@ int ListViewSelectedRow(HWND list_view);  // -1 without one
 // A left click in the middle of the row's first cell, as the user makes it;
 // false when the row does not exist.
 bool ClickListViewRow(HWND list_view, int row);
+// A double click there, as the user makes it (the list tells its parent
+// NM_DBLCLK); false when the row does not exist.
+bool DoubleClickListViewRow(HWND list_view, int row);
 
 struct ListViewColumn {
   std::wstring header;
