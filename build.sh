@@ -8,6 +8,8 @@
 #   ./build.sh bench   build and run the benchmarks
 #   ./build.sh build   install what is missing and build, nothing else
 #   ./build.sh check R build (not the fuzz targets) and run the tests matching R
+#   ./build.sh dist    build, then zip the kit a Windows author downloads into
+#                      build/dist/ (see dist/make-kit.sh)
 #
 # BUILD_DIR (default ./build) holds the three builds (native, win, fuzz), the
 # Wine prefix of the tests and everything the runs leave.
@@ -27,7 +29,7 @@ say() { printf '== %s\n' "$*" >&2; }
 PACKAGES=(
   cmake make g++ clang libclang-rt-14-dev googletest
   g++-mingw-w64-i686-win32 binutils-mingw-w64-i686
-  wine wine32:i386 fonts-wine xvfb imagemagick ccache
+  wine wine32:i386 fonts-wine xvfb imagemagick ccache python3
 )
 BENCH_PACKAGES=(libpugixml-dev libtinyxml2-dev valgrind)
 
@@ -407,14 +409,46 @@ cmd_run() {
   fi
 }
 
+# ------------------------------------------------------------- the kit ----
+
+# The moment the kit stands for: SOURCE_DATE_EPOCH when given, else the time
+# of the commit it is made from, so that every run from one commit gives the
+# same zip.
+kit_moment() {
+  if [ -n "${SOURCE_DATE_EPOCH:-}" ]; then
+    echo "$SOURCE_DATE_EPOCH"
+  elif git -C "$ROOT" rev-parse --verify -q HEAD >/dev/null 2>&1; then
+    git -C "$ROOT" log -1 --format=%ct HEAD
+  else
+    echo "not a git checkout: set SOURCE_DATE_EPOCH to the moment the kit stands for" >&2
+    exit 2
+  fi
+}
+
+cmd_dist() {
+  install_packages "${PACKAGES[@]}"
+  build_all
+  local moment zip
+  moment=$(kit_moment)
+  if [ -n "$(git -C "$ROOT" status --porcelain 2>/dev/null)" ]; then
+    say "the tree has changes that are not committed: the kit is not that of the commit"
+  fi
+  say "making the kit"
+  zip=$(SOURCE_DATE_EPOCH=$moment "$ROOT/dist/make-kit.sh" "$BUILD_DIR/win" "$BUILD_DIR/native" \
+    "$BUILD_DIR/dist")
+  say "the kit: $zip"
+  (cd "$(dirname "$zip")" && sha256sum "$(basename "$zip")")
+}
+
 case "${1:-}" in
   test) cmd_test ;;
   run) shift; cmd_run "$@" ;;
   bench) cmd_bench ;;
   build) cmd_build ;;
   check) shift; cmd_check "$@" ;;
+  dist) cmd_dist ;;
   *)
-    echo "usage: $0 test|run [creator]|bench|build|check REGEX" >&2
+    echo "usage: $0 test|run [creator]|bench|build|check REGEX|dist" >&2
     exit 2
     ;;
 esac

@@ -298,7 +298,9 @@ TEST(CreatorAutorun, EntriesAddedEditedAndDeletedThenWrittenAndThePageEmptied) {
   ASSERT_TRUE(file);
   const std::size_t body = file->find("\r\n\r\n[AutoRun]\r\n");
   ASSERT_NE(body, std::string::npos);
-  EXPECT_EQ(file->rfind("; AutoRun Generado con : ", 0), 0u);
+  const std::string made_with =
+      "; AutoRun Generado con : Fablino, creador de men\xFAs de AutoRun " TREE_VERSION "\r\n";
+  EXPECT_EQ(file->rfind(made_with, 0), 0u);
   EXPECT_EQ(file->substr(body + 2),
             "\r\n[AutoRun]\r\nLabel=MI DISCO\r\nOpen=setup.exe\r\nIcon=setup.exe,0\r\n\r\n"
             "\r\n;Menu Contextual\r\n\r\n"

@@ -180,6 +180,14 @@ TEST(CreatorFrame, PagesForwardAndBackWithHeadersAndButtons) {
   Creator creator(folder.path());
   ASSERT_TRUE(creator.Start());
   EXPECT_EQ(ui::ClientRect(creator.wizard()), (RECT{0, 0, 495, 360}));
+  // Above the buttons: the creator's description and the version of the tree
+  // (the header's separator has no caption).
+  std::vector<std::wstring> captions;
+  for (const ui::Control& c : ui::ListControls(creator.wizard())) {
+    if (c.class_name == L"FablinoEtchedSeparator" && !c.text.empty()) captions.push_back(c.text);
+  }
+  EXPECT_EQ(captions,
+            std::vector<std::wstring>{L"Fablino, creador de menús de AutoRun " TREE_VERSION});
 
   ExpectPage(creator, 0, "page 0");
   ExpectButton(creator, kBtnOptions, {{8, 328, 31, 351}, true, true}, "BtnOptions");

@@ -19,8 +19,8 @@ namespace {
 TEST(FrameKits, ReadsTheVersionStringsOfTheCreator) {
   const std::wstring creator = ui::WindowsPath(FABLINO_EXE);
   EXPECT_EQ(ReadVersionString(creator, 1), L"Fablino, creador de menús de AutoRun");
-  EXPECT_EQ(ReadVersionString(creator, 9), L"1.0.0.0");
-  EXPECT_EQ(ReadVersionString(creator, 8), L"");  // no "Comments"
+  EXPECT_EQ(ReadVersionString(creator, 9), L"" TREE_VERSION);  // the file VERSION
+  EXPECT_EQ(ReadVersionString(creator, 8), L"");               // no "Comments"
   // This test program has no version information at all; a missing file neither.
   EXPECT_EQ(ReadVersionString(win::ExecutablePath(), 1), L"");
   EXPECT_EQ(ReadVersionString(L"C:\\no such folder\\none.exe", 1), L"");
