@@ -4,6 +4,7 @@
 
 #include "creator/autorun_info_reading.h"
 #include "creator/medium_findings.h"
+#include "creator/root_path.h"
 #include "creator/texts.h"
 #include "creator/win/init_main.h"
 #include "creator/win/root_folder.h"
@@ -26,10 +27,6 @@ constexpr int kInternalName = 2;
 constexpr std::int64_t kLargestInf = 1024 * 1024;
 // Restoring a launcher that does not answer must not hold up the creator.
 constexpr UINT kRestoreTimeoutMs = 2000;
-
-std::wstring InFolder(const std::wstring& folder, const std::wstring& name) {
-  return folder + (!folder.empty() && folder.back() == L'\\' ? L"" : L"\\") + name;
-}
 
 void Tell(HWND owner, const std::wstring& text, UINT icon) {
   MessageBoxW(owner, text.c_str(), texts::kAppTitle, MB_OK | icon);

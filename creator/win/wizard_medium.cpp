@@ -15,23 +15,14 @@
 #include "creator/win/wizard.h"
 #include "tools/medium_check.h"
 #include "tools/utf8.h"
-#include "win32/atomic_file.h"
-#include "win32/program_files.h"
 #include "win32/text.h"
 
 namespace creator {
 
 namespace {
 
-// A menu document is a few kilobytes; anything near this is none.
-constexpr std::int64_t kLargestMenu = 64LL * 1024 * 1024;
-
 void Tell(HWND owner, const std::wstring& text) {
   MessageBoxW(owner, text.c_str(), texts::kAppTitle, MB_OK | MB_ICONEXCLAMATION);
-}
-
-std::wstring InFolder(const std::wstring& folder, const wchar_t* name) {
-  return folder + (!folder.empty() && folder.back() == L'\\' ? L"" : L"\\") + name;
 }
 
 }  // namespace
@@ -97,8 +88,7 @@ bool Init::OpenFoundItem(const FindingRow& row, HWND owner) {
                   texts::kAppTitle, MB_OK | MB_ICONINFORMATION);
       return false;
     }
-    const auto bytes =
-        win::ReadWholeFile(InFolder(RootDirectory(), texts::kMenuFileName), kLargestMenu);
+    const auto bytes = RootFolder(RootDirectory()).Read({check::WideToUtf8(texts::kMenuFileName)});
     if (!bytes) return false;
     OpenedMenu opened = OpenMenu(*bytes, win::ToWide);
     config_ = opened.config;
