@@ -91,12 +91,17 @@ bool Init::OpenFoundItem(const FindingRow& row, HWND owner) {
     const auto bytes = RootFolder(RootDirectory()).Read({check::WideToUtf8(texts::kMenuFileName)});
     if (!bytes) return false;
     OpenedMenu opened = OpenMenu(*bytes, win::ToWide);
+    // Opening sets the save button for the lists, where it keeps that state
+    // until page 2; as the autorun file's, it stays as it was.
+    const bool save_enabled = IsWindowEnabled(btn_save_) != FALSE;
     config_ = opened.config;
     Open(opened.config, std::move(opened.store));
+    WizardState state = state_;
+    state.save.enabled = RoleOf(state.save_caption) == SaveRole::kAutorunInfo
+                             ? save_enabled
+                             : IsWindowEnabled(btn_save_) != FALSE;
     // After a save the lists page was out of reach: it is where the mended
     // menu is saved again.
-    WizardState state = state_;
-    state.save.enabled = IsWindowEnabled(btn_save_) != FALSE;
     Apply(BackToListsAfterSave(state, Page2().HasCategoriesAndItems()));
     if (!holds()) return false;
   }

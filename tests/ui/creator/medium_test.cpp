@@ -208,6 +208,30 @@ TEST(CreatorMedium, AFindingOpensItsItemAndTheMendedMediumIsCheckedAgain) {
   EXPECT_EQ(ui::WhyUnreachable(c.WizardButton(kBtnSave)), L"");
 }
 
+// Page 3 without a label or a program: "AutoRun" disabled, and so it stays
+// when the menu is taken from the saved file to open an item.
+TEST(CreatorMedium, AnItemOpenedFromTheLastPageLeavesThatPageAsItWas) {
+  ui::ScratchFolder root(L"medium-mend-page3");
+  LayOutMedium(root);
+  Creator c(root.path());
+  ASSERT_TRUE(c.Start());
+  ASSERT_TRUE(c.Next(1));
+  ASSERT_TRUE(c.Next(2));
+  ASSERT_TRUE(c.Next(3));
+  ASSERT_FALSE(IsWindowEnabled(c.WizardButton(kBtnSave)));
+
+  Findings findings = Check(c);
+  ASSERT_EQ(findings.Shown(3).size(), 3u);
+  ASSERT_TRUE(ui::DoubleClickListViewRow(findings.List(), 1));
+  HWND form = c.WaitForForm(L"Editar Item \"Marcianos\"");
+  ASSERT_NE(form, nullptr);
+  ASSERT_TRUE(c.CloseForm(form, false));
+  ASSERT_TRUE(findings.Close());
+  EXPECT_EQ(c.ShownPage(), 3);
+  EXPECT_EQ(ui::WindowText(c.WizardButton(kBtnSave)), texts::kSaveAutorun);
+  EXPECT_FALSE(IsWindowEnabled(c.WizardButton(kBtnSave))) << "nothing to write yet";
+}
+
 // The launcher started by "Probar", once its window shows; nullptr if none came.
 HWND WaitForLauncher() {
   return ui::WaitForWindow({launcher::kMainWindowClass, L"", 0, true}, ui::kWait);
