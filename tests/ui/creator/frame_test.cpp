@@ -160,6 +160,9 @@ void ExpectCheckAndTry(Creator& creator, const char* step) {
   ExpectButton(creator, kBtnTry, {{62, 328, 85, 351}, true, true}, "Probar");
   EXPECT_EQ(creator.Button(kBtnCheck).text, texts::kCheckButton);
   EXPECT_EQ(creator.Button(kBtnTry).text, texts::kTryButton);
+  EXPECT_EQ(ui::ToolTipText(creator.Button(kBtnCheck).hwnd), texts::kCheckTip);
+  EXPECT_EQ(ui::ToolTipText(creator.Button(kBtnTry).hwnd), texts::kTryTip);
+  EXPECT_EQ(ui::ToolTipText(creator.Button(kBtnOptions).hwnd), texts::kOptionsTip);
 }
 
 // Answers both empty-field questions of page 0 with `answer`, as far as they come.
