@@ -61,6 +61,70 @@ std::pair<const wchar_t*, const wchar_t*> ItemField(Part part) {
   }
 }
 
+// Which parts of the medium a wording is for.
+enum class Parts { kAny, kPrimary, kImage, kDocument, kInf, kInfProgram, kInfIcon };
+
+bool Fits(Parts parts, Part part) {
+  switch (parts) {
+    case Parts::kAny:
+      return true;
+    case Parts::kPrimary:
+      return part == Part::kPrimary;
+    case Parts::kImage:
+      return part == Part::kImage;
+    case Parts::kDocument:
+      return part == Part::kDocument;
+    case Parts::kInf:
+      return part == Part::kInfProgram || part == Part::kInfIcon;
+    case Parts::kInfProgram:
+      return part == Part::kInfProgram;
+    case Parts::kInfIcon:
+      return part == Part::kInfIcon;
+  }
+  return false;
+}
+
+// The words of a finding: the first row of its kind whose parts fit.
+struct Wording {
+  const char* kind;
+  Parts parts;
+  const wchar_t* what;
+  const wchar_t* why;
+};
+
+constexpr Wording kWordings[] = {
+    {"missing", Parts::kInfProgram, texts::kWhatMissing, texts::kWhyNoProgram},
+    {"missing", Parts::kInfIcon, texts::kWhatMissing, texts::kWhyNoIcon},
+    {"missing", Parts::kImage, texts::kWhatMissing, texts::kWhyMissingImage},
+    {"missing", Parts::kAny, texts::kWhatMissing, texts::kWhyMissingTarget},
+    {"is-a-folder", Parts::kInfIcon, texts::kWhatFolder, texts::kWhyNoIcon},
+    {"is-a-folder", Parts::kAny, texts::kWhatFolder, texts::kWhyNoProgram},
+    {"letter-case", Parts::kDocument, texts::kWhatDocumentLetterCase, texts::kWhyLetterCase},
+    {"letter-case", Parts::kAny, texts::kWhatLetterCase, texts::kWhyLetterCase},
+    {"absolute-path", Parts::kInf, texts::kWhatAbsolute, texts::kWhyAbsoluteWindows},
+    {"absolute-path", Parts::kAny, texts::kWhatAbsolute, texts::kWhyAbsoluteLauncher},
+    {"leaves-medium", Parts::kAny, texts::kWhatLeaves, texts::kWhyLeaves},
+    {"control-character", Parts::kAny, texts::kWhatControl, texts::kWhyControl},
+    {"address-joined", Parts::kPrimary, texts::kWhatAddressPrimary, texts::kWhyAddressPrimary},
+    {"address-joined", Parts::kAny, texts::kWhatAddressSecondary, texts::kWhyAddressSecondary},
+    {"taken-as-address", Parts::kAny, texts::kWhatTakenAsAddress, texts::kWhyTakenAsAddress},
+    {"no-target", Parts::kPrimary, texts::kWhatNoTargetPrimary, texts::kWhyNoTargetPrimary},
+    {"no-target", Parts::kAny, texts::kWhatNoTargetSecondary, texts::kWhyNoTargetSecondary},
+    {"not-an-image", Parts::kAny, texts::kWhatNotAnImage, texts::kWhyNotAnImage},
+    {"unknown-system-colour", Parts::kAny, texts::kWhatUnknownColour, texts::kWhyUnknownColour},
+    {"parse-error", Parts::kAny, texts::kWhatParseError, texts::kWhyParseError},
+    {"utf-8-without-mark", Parts::kAny, texts::kWhatNoMark, texts::kWhyNoMark},
+    {"utf-8-read-as-ansi", Parts::kAny, texts::kWhatReadAsAnsi, texts::kWhyReadAsAnsi},
+    {"not-utf-8", Parts::kAny, texts::kWhatNotUtf8, texts::kWhyNotUtf8},
+};
+
+const Wording* WordingOf(const Finding& f) {
+  for (const Wording& w : kWordings) {
+    if (f.kind == w.kind && Fits(w.parts, f.part)) return &w;
+  }
+  return nullptr;
+}
+
 class Describer {
  public:
   explicit Describer(const check::MediumReport& report) : report_(report) {}
@@ -162,62 +226,19 @@ class Describer {
   }
 
   void WhatAndWhy(const Finding& f, FindingRow* row) const {
-    const std::wstring subject = Wide(f.subject);
-    const std::wstring found = Wide(f.found);
-    const bool inf = f.part == Part::kInfProgram || f.part == Part::kInfIcon;
-    const wchar_t* inf_why = f.part == Part::kInfProgram ? texts::kWhyNoProgram : texts::kWhyNoIcon;
-    auto set = [row](std::wstring what, const wchar_t* why) {
-      row->what = std::move(what);
-      row->why = why;
-    };
-    const std::string& kind = f.kind;
-    if (kind == "missing") {
-      set(FillText(texts::kWhatMissing, {subject}), inf ? inf_why
-                                                    : f.part == Part::kImage
-                                                        ? texts::kWhyMissingImage
-                                                        : texts::kWhyMissingTarget);
-    } else if (kind == "is-a-folder") {
-      set(FillText(texts::kWhatFolder, {subject}), inf_why);
-    } else if (kind == "letter-case") {
-      set(FillText(
-              f.part == Part::kDocument ? texts::kWhatDocumentLetterCase : texts::kWhatLetterCase,
-              {subject, found}),
-          texts::kWhyLetterCase);
-    } else if (kind == "absolute-path") {
-      set(FillText(texts::kWhatAbsolute, {subject}),
-          inf ? texts::kWhyAbsoluteWindows : texts::kWhyAbsoluteLauncher);
-    } else if (kind == "leaves-medium") {
-      set(FillText(texts::kWhatLeaves, {subject}), texts::kWhyLeaves);
-    } else if (kind == "control-character") {
-      set(FillText(texts::kWhatControl, {OneLine(subject)}), texts::kWhyControl);
-    } else if (kind == "address-joined") {
-      const bool primary = f.part == Part::kPrimary;
-      set(FillText(primary ? texts::kWhatAddressPrimary : texts::kWhatAddressSecondary, {subject}),
-          primary ? texts::kWhyAddressPrimary : texts::kWhyAddressSecondary);
-    } else if (kind == "taken-as-address") {
-      set(FillText(texts::kWhatTakenAsAddress, {subject}), texts::kWhyTakenAsAddress);
-    } else if (kind == "no-target") {
-      const bool primary = f.part == Part::kPrimary;
-      set(primary ? texts::kWhatNoTargetPrimary : texts::kWhatNoTargetSecondary,
-          primary ? texts::kWhyNoTargetPrimary : texts::kWhyNoTargetSecondary);
-    } else if (kind == "not-an-image") {
-      set(FillText(texts::kWhatNotAnImage, {subject}), texts::kWhyNotAnImage);
-    } else if (kind == "unknown-system-colour") {
-      set(FillText(texts::kWhatUnknownColour, {found}), texts::kWhyUnknownColour);
-    } else if (kind == "parse-error" && report_.parse_error) {
-      const check::ParseErrorView& e = *report_.parse_error;
-      set(FillText(texts::kWhatParseError, {Number(e.line), Number(e.column), Number(e.number)}),
-          texts::kWhyParseError);
-    } else if (kind == "utf-8-without-mark") {
-      set(texts::kWhatNoMark, texts::kWhyNoMark);
-    } else if (kind == "utf-8-read-as-ansi") {
-      set(FillText(texts::kWhatReadAsAnsi, {Number(f.line), subject, found}),
-          texts::kWhyReadAsAnsi);
-    } else if (kind == "not-utf-8") {
-      set(FillText(texts::kWhatNotUtf8, {Number(f.line)}), texts::kWhyNotUtf8);
-    } else {
+    const Wording* wording = WordingOf(f);
+    if (!wording) {
       // A finding this window does not know yet: the checker's own words.
-      set(Wide(f.message), L"");
+      row->what = Wide(f.message);
+      return;
+    }
+    row->why = wording->why;
+    if (f.kind == "parse-error" && report_.parse_error) {
+      const check::ParseErrorView& e = *report_.parse_error;
+      row->what = FillText(wording->what, {Number(e.line), Number(e.column), Number(e.number)});
+    } else {
+      row->what =
+          FillText(wording->what, {OneLine(Wide(f.subject)), Wide(f.found), Number(f.line)});
     }
   }
 

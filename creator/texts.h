@@ -304,7 +304,9 @@ inline constexpr wchar_t kTryTip[] =
     L"Probar el medio: abrir el lanzador en el directorio raíz como lo abrirá Windows (F5)";
 
 // The findings window. In the texts below {1}, {2} and {3} stand for what
-// the finding names: a path, a name, a number.
+// is filled in: in a finding's what, the text it is about (a path, an
+// address), what the medium has instead (the name there, the colour's
+// number, the character UTF-8 meant) and the line; elsewhere as said.
 inline constexpr wchar_t kFindingsCaption[] = L"Comprobación del medio";
 inline constexpr wchar_t kFindingsColumnKind[] = L"Tipo";
 inline constexpr wchar_t kFindingsColumnWhere[] = L"Dónde";
@@ -415,9 +417,10 @@ inline constexpr wchar_t kWhyNotAnImage[] =
     L"Solo los nombres que terminan exactamente en .png, .gif, .jpg, .bmp o .ico (en minúsculas) "
     L"se muestran como imagen.";
 inline constexpr wchar_t kWhatUnknownColour[] =
-    L"El color nombra el color del sistema número {1}, que no existe.";
+    L"El color nombra el color del sistema número {2}, que no existe.";
 inline constexpr wchar_t kWhyUnknownColour[] =
     L"El lanzador no puede mostrarlo. Elija el color de nuevo en el asistente.";
+// {1}: the line, {2}: the column, {3}: the parser's error number.
 inline constexpr wchar_t kWhatParseError[] =
     L"El lanzador no puede leer el documento: se rompe en la línea {1}, columna {2} (error {3}).";
 inline constexpr wchar_t kWhyParseError[] =
@@ -428,11 +431,11 @@ inline constexpr wchar_t kWhatNoMark[] =
 inline constexpr wchar_t kWhyNoMark[] =
     L"El lanzador lo deduce de sus bytes; guardarlo desde Fablino lo deja fuera de duda.";
 inline constexpr wchar_t kWhatReadAsAnsi[] =
-    L"La línea {1} contiene \"{2}\", que es \"{3}\" de UTF-8 leído en la página de códigos.";
+    L"La línea {3} contiene \"{1}\", que es \"{2}\" de UTF-8 leído en la página de códigos.";
 inline constexpr wchar_t kWhyReadAsAnsi[] =
     L"El documento se lee en la página de códigos del sistema y ese texto se verá mal. Guárdelo de "
     L"nuevo desde Fablino.";
-inline constexpr wchar_t kWhatNotUtf8[] = L"La línea {1} tiene un byte que no es UTF-8.";
+inline constexpr wchar_t kWhatNotUtf8[] = L"La línea {3} tiene un byte que no es UTF-8.";
 inline constexpr wchar_t kWhyNotUtf8[] =
     L"El lanzador lo muestra como \"\uFFFD\": quizá una parte del documento se guardó en otra "
     L"codificación.";
