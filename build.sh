@@ -12,7 +12,11 @@
 #                      build/dist/ (see dist/make-kit.sh)
 #
 # BUILD_DIR (default ./build) holds the three builds (native, win, fuzz), the
-# Wine prefix of the tests and everything the runs leave.
+# Wine prefixes of the tests and everything the runs leave.
+#
+# The tests run under Wine at 96 dpi (100 %), and those that look at windows
+# (ctest label "display-scale") again in a second prefix at 144 dpi (150 %).
+# WINE_DPI=144 ./build.sh run [creator] shows the programs at that scale.
 set -euo pipefail
 
 ROOT=$(cd "$(dirname "$0")" && pwd)
@@ -100,9 +104,10 @@ build_fuzz() {
 build_all() { build_native; build_win; build_fuzz; }
 
 # ------------------------------------------------------------ Wine + X ----
-# The tests get an Xvfb display and a Wine prefix of their own. The prefix is
-# made once per build folder; the display and the Wine server live only as long
-# as this script, and the trap ends them however the script ends.
+# The tests get an Xvfb display and a Wine prefix of their own, one for each
+# display scale. The prefixes are made once per build folder; the display and
+# the Wine server live only as long as this script, and the trap ends them
+# however the script ends.
 
 WINE_ENV_SETUP="$ROOT/tests/wine-prefix-setup.sh"
 XVFB_PID=
@@ -123,10 +128,10 @@ stop_wine_and_x() {
   fi
 }
 
-start_xvfb() {
+start_xvfb() {  # [screen size, XVFB_SCREEN or 1280x1024 by default]
   local fifo=$BUILD_DIR/xvfb-display
   rm -f "$fifo"
-  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$fifo" >"$BUILD_DIR/xvfb.log" 2>&1 &
+  Xvfb -displayfd 3 -screen 0 "${1:-${XVFB_SCREEN:-1280x1024}}x24" -nolisten tcp 3>"$fifo" >"$BUILD_DIR/xvfb.log" 2>&1 &
   XVFB_PID=$!
   local i
   for i in $(seq 1 100); do
@@ -139,23 +144,25 @@ start_xvfb() {
 
 # Bump when the way the prefix is made changes; the setup script counts too.
 PREFIX_VERSION=1
-prefix_stamp() {
-  { echo "$PREFIX_VERSION"; if [ -f "$WINE_ENV_SETUP" ]; then cat "$WINE_ENV_SETUP"; fi; } | sha256sum | cut -c1-16
+prefix_stamp() {  # dpi
+  { echo "$PREFIX_VERSION $1"; if [ -f "$WINE_ENV_SETUP" ]; then cat "$WINE_ENV_SETUP"; fi; } | sha256sum | cut -c1-16
 }
 
-start_wine() {
+# The tests' prefix at 96 dpi, or the one at another dpi.
+start_wine() {  # [dpi, 96 by default]
+  local dpi=${1:-96}
   export WINEPREFIX=$BUILD_DIR/wineprefix
-  local stamp
-  stamp=$(prefix_stamp)
+  [ "$dpi" = 96 ] || WINEPREFIX=$BUILD_DIR/wineprefix-$dpi
+  local stamp log=$BUILD_DIR/wineboot-$dpi.log
+  stamp=$(prefix_stamp "$dpi")
   if [ ! -f "$WINEPREFIX/.autorun-stamp" ] || [ "$(cat "$WINEPREFIX/.autorun-stamp")" != "$stamp" ]; then
-    say "creating the Wine prefix (once per build folder)"
+    say "creating the Wine prefix at $dpi dpi (once per build folder)"
     rm -rf "$WINEPREFIX"
-    wineboot -i >"$BUILD_DIR/wineboot.log" 2>&1
+    wineboot -i >"$log" 2>&1
     wineserver -w
-    wine reg add 'HKCU\Software\Wine\WineDbg' /v ShowCrashDialog /t REG_DWORD /d 0 /f \
-      >>"$BUILD_DIR/wineboot.log" 2>&1
+    wine reg add 'HKCU\Software\Wine\WineDbg' /v ShowCrashDialog /t REG_DWORD /d 0 /f >>"$log" 2>&1
     if [ -x "$WINE_ENV_SETUP" ]; then
-      BUILD_DIR=$BUILD_DIR "$WINE_ENV_SETUP" >>"$BUILD_DIR/wineboot.log" 2>&1
+      BUILD_DIR=$BUILD_DIR WINE_DPI=$dpi "$WINE_ENV_SETUP" >>"$log" 2>&1
     fi
     wineserver -w
     echo "$stamp" >"$WINEPREFIX/.autorun-stamp"
@@ -167,18 +174,45 @@ start_wine() {
   wine cmd /c exit >/dev/null 2>&1 </dev/null || true
 }
 
-with_wine() {
+with_wine() {  # [dpi, 96 by default] [screen size]
   trap stop_wine_and_x EXIT
   trap 'exit 130' INT TERM
-  start_xvfb
-  start_wine
+  start_xvfb "${2:-}"
+  start_wine "${1:-96}"
 }
+
+# From the prefix in use to the one at `dpi`, on the same display.
+switch_wine() {  # dpi
+  wineserver -k >/dev/null 2>&1 || true
+  wineserver -w >/dev/null 2>&1 || true
+  start_wine "$1"
+}
+
+# The Windows tests that look at windows, again at 144 dpi (150 %), where
+# each window must show its 96-dpi layout grown whole by half. They try 200 %
+# on a screen large enough for it with
+#   XVFB_SCREEN=2560x2048 SCALE_DPI=192 ./build.sh check REGEX
+SCALE_DPI=${SCALE_DPI:-144}
+SCALE_LABEL=display-scale
 
 # ------------------------------------------------------------- commands ----
 
-run_ctest() {  # build name
-  say "testing $1"
-  (cd "$BUILD_DIR/$1" && ctest --output-on-failure --timeout 300 -j "$JOBS")
+run_ctest() {  # build name, ctest arguments...
+  local build=$1
+  shift
+  say "testing $build"
+  (cd "$BUILD_DIR/$build" && ctest --output-on-failure --timeout 300 -j "$JOBS" "$@")
+}
+
+# The display-scale tests (whose names match `regex`, when given) at 144 dpi.
+run_scale_tests() {  # [regex]
+  local select=(-L "$SCALE_LABEL") listed
+  [ -n "${1:-}" ] && select+=(-R "$1")
+  listed=$(cd "$BUILD_DIR/win" && ctest -N "${select[@]}")
+  grep -q '^  Test' <<<"$listed" || return 0
+  switch_wine "$SCALE_DPI"
+  say "testing win at $SCALE_DPI dpi${1:+: $1}"
+  (cd "$BUILD_DIR/win" && ctest --output-on-failure --timeout 600 -j "$JOBS" "${select[@]}")
 }
 
 cmd_test() {
@@ -188,7 +222,8 @@ cmd_test() {
   run_ctest native || failed=1
   run_ctest fuzz || failed=1
   with_wine
-  run_ctest win || failed=1
+  run_ctest win -LE "$SCALE_LABEL" || failed=1
+  run_scale_tests || failed=1
   if [ "$failed" != 0 ]; then
     say "some tests failed"
     exit 1
@@ -208,7 +243,9 @@ cmd_check() {  # regex
   (cd "$BUILD_DIR/native" && ctest --output-on-failure --timeout 300 -j "$JOBS" -R "$regex") || failed=1
   with_wine
   say "testing win: $regex"
-  (cd "$BUILD_DIR/win" && ctest --output-on-failure --timeout 300 -j "$JOBS" -R "$regex") || failed=1
+  (cd "$BUILD_DIR/win" && ctest --output-on-failure --timeout 300 -j "$JOBS" -R "$regex" \
+    -LE "$SCALE_LABEL") || failed=1
+  run_scale_tests "$regex" || failed=1
   [ "$failed" = 0 ] || { say "some tests failed"; exit 1; }
 }
 
@@ -239,10 +276,22 @@ cmd_bench() {
   BUILD_DIR=$BUILD_DIR "$ROOT/bench/run.sh"
 }
 
+# The runs' display scale (WINE_DPI, 96 by default): the desktop, the screen
+# and the screenshots grow with it; screenshots at another scale are named for
+# it ("-144dpi").
+RUN_DPI=${WINE_DPI:-96}
+case "$RUN_DPI" in
+  '' | *[!0-9]*) echo "WINE_DPI must be a number of dots per inch" >&2; exit 2 ;;
+esac
+scaled_size() { echo "$(($1 * RUN_DPI / 96))x$(($2 * RUN_DPI / 96))"; }
+RUN_SCREEN=$(scaled_size 1280 1024)
+RUN_SUFFIX=
+[ "$RUN_DPI" = 96 ] || RUN_SUFFIX=-${RUN_DPI}dpi
+
 DEMO_DIR=$BUILD_DIR/demo-medium
-SCREENSHOT=$BUILD_DIR/launcher-screenshot.png
+SCREENSHOT=$BUILD_DIR/launcher-screenshot$RUN_SUFFIX.png
 LAUNCHER_CLASS=AutorunMainWindow
-RUN_DESKTOP=autorun-run,1024x768
+RUN_DESKTOP=autorun-run,$(scaled_size 1024 768)
 
 display_reachable() { [ -n "${DISPLAY:-}" ] && xdpyinfo >/dev/null 2>&1; }
 
@@ -278,7 +327,7 @@ set_managed_windows() {  # Y or N: whether the window manager handles Wine's win
 run_on_display() {
   trap 'set_managed_windows N; stop_wine_and_x' EXIT
   trap 'exit 130' INT TERM
-  start_wine
+  start_wine "$RUN_DPI"
   set_managed_windows Y
   say "starting the launcher on $DISPLAY; close its window or choose Salir in its tray menu to end it"
   (cd "$DEMO_DIR" && wine AutoRun.exe)
@@ -287,7 +336,7 @@ run_on_display() {
 # Without one: the launcher in a Wine desktop (frame, taskbar, tray) in Xvfb,
 # a screenshot, then closed as the close box closes it.
 run_in_xvfb() {
-  with_wine
+  with_wine "$RUN_DPI" "$RUN_SCREEN"
   say "no display: the launcher runs in a Wine desktop in Xvfb ($DISPLAY)"
   (cd "$DEMO_DIR" && exec wine explorer /desktop="$RUN_DESKTOP" AutoRun.exe) \
     >"$BUILD_DIR/run-launcher.log" 2>&1 &
@@ -312,14 +361,14 @@ run_in_xvfb() {
 # ---------------------------------------------------------- the creator ----
 
 CREATOR_ROOT=$BUILD_DIR/creator-root
-CREATOR_DESKTOP=fablino-run,1024x768
+CREATOR_DESKTOP=fablino-run,$(scaled_size 1024 768)
 CREATOR_STOPS=(page-0 page-1 preview page-2 page-3 findings)
 
 # With the user's display: the creator on it, until the user closes it.
 run_creator_on_display() {
   trap 'set_managed_windows N; stop_wine_and_x' EXIT
   trap 'exit 130' INT TERM
-  start_wine
+  start_wine "$RUN_DPI"
   set_managed_windows Y
   say "starting the creator on $DISPLAY; close its window or press Salir to end it"
   (cd "$CREATOR_ROOT" && wine Fablino.exe)
@@ -329,17 +378,18 @@ run_creator_on_display() {
 # pages and its preview by creator-tour.exe, which stops at each for a
 # screenshot and closes the creator at the end.
 run_creator_in_xvfb() {
-  with_wine
+  with_wine "$RUN_DPI" "$RUN_SCREEN"
   say "no display: the creator runs in a Wine desktop in Xvfb ($DISPLAY)"
   local stops=$BUILD_DIR/creator-tour
   rm -rf "$stops"
   mkdir -p "$stops"
-  rm -f "$BUILD_DIR"/creator-*.png
+  local stop
+  for stop in "${CREATOR_STOPS[@]}"; do rm -f "$BUILD_DIR/creator-$stop$RUN_SUFFIX.png"; done
   (cd "$CREATOR_ROOT" && exec wine explorer /desktop="$CREATOR_DESKTOP" Fablino.exe) \
     >"$BUILD_DIR/run-creator.log" 2>&1 &
   wine explorer /desktop="$CREATOR_DESKTOP" "$(winepath -w "$BUILD_DIR/win/tests/ui/creator-tour.exe")" \
     "$(winepath -w "$stops")" >/dev/null 2>&1 &
-  local stop i
+  local i
   for stop in "${CREATOR_STOPS[@]}"; do
     for i in $(seq 1 900); do
       [ -f "$stops/$stop.ready" ] || [ -f "$stops/$stop.skipped" ] && break
@@ -355,9 +405,10 @@ run_creator_in_xvfb() {
       echo "the creator did not reach $stop (see $BUILD_DIR/run-creator.log)" >&2
       exit 1
     fi
-    import -window root -crop "${CREATOR_DESKTOP#*,}+0+0" +repage "$BUILD_DIR/creator-$stop.png"
+    import -window root -crop "${CREATOR_DESKTOP#*,}+0+0" +repage \
+      "$BUILD_DIR/creator-$stop$RUN_SUFFIX.png"
     touch "$stops/$stop.done"
-    say "screenshot of the creator's $stop: $BUILD_DIR/creator-$stop.png"
+    say "screenshot of the creator's $stop: $BUILD_DIR/creator-$stop$RUN_SUFFIX.png"
   done
   for i in $(seq 1 300); do
     grep -q '^exit ' "$stops/tour.txt" 2>/dev/null && break

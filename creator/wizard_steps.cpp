@@ -1,6 +1,7 @@
 #include "creator/wizard_steps.h"
 
 #include "creator/texts.h"
+#include "win32/screen_units.h"
 
 namespace creator {
 
@@ -98,6 +99,39 @@ SaveRole RoleOf(std::wstring_view caption) {
   if (caption == texts::kSaveConfig) return SaveRole::kMenuDocument;
   if (caption == texts::kSaveAutorun) return SaveRole::kAutorunInfo;
   return SaveRole::kNone;
+}
+
+namespace {
+
+FramePlace Scaled(int left, int top, int width, int height, int dpi) {
+  const auto px = [dpi](int design) { return win::ScalePixels(design, dpi); };
+  return {px(left), px(top), px(left + width) - px(left), px(top + height) - px(top)};
+}
+
+}  // namespace
+
+WizardFrame WizardFrameAt(int dpi) {
+  WizardFrame frame;
+  frame.client_width = win::TwipsToPixels(7425, dpi);
+  frame.client_height = win::TwipsToPixels(5400, dpi);
+  // The header band as wide as the window: its design is two pixels wider,
+  // which the window's edge would cut off.
+  frame.header = Scaled(0, 0, 495, 58, dpi);
+  frame.header.width = frame.client_width;
+  frame.info = Scaled(12, 11, 377, 16, dpi);
+  frame.info2 = Scaled(24, 32, 361, 17, dpi);
+  frame.header_icon = Scaled(432, 10, 32, 32, dpi);
+  frame.top_line = Scaled(-8, 56, 521, 2, dpi);
+  frame.page = Scaled(8, 64, 481, 233, dpi);
+  frame.bottom_line = Scaled(8, 308, 480, 2, dpi);
+  frame.options = Scaled(kOptionsLeft, kButtonTop, kOptionsSize, kOptionsSize, dpi);
+  frame.check = Scaled(kCheckLeft, kButtonTop, kOptionsSize, kOptionsSize, dpi);
+  frame.try_ = Scaled(kTryLeft, kButtonTop, kOptionsSize, kOptionsSize, dpi);
+  return frame;
+}
+
+FramePlace ButtonAt(const ButtonState& state, int dpi) {
+  return Scaled(state.left, kButtonTop, state.width, kButtonHeight, dpi);
 }
 
 }  // namespace creator

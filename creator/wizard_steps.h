@@ -1,7 +1,8 @@
 // The wizard's steps as data: which page is shown, whose header texts, and
 // where the three navigation buttons stand after each step forward or back
-// and after the turn to the autorun page that follows a saved menu document.
-// Positions are the wizard's client pixels.
+// and after the turn to the autorun page that follows a saved menu document;
+// and where the frame's parts go at a dpi. Positions are the wizard's client
+// pixels at 96 dpi, the design's, until the frame converts them.
 #pragma once
 
 #include <string>
@@ -70,5 +71,39 @@ WizardState BackToListsAfterSave(WizardState state, bool has_categories_and_item
 // What `BtnSave` does, by its exact caption.
 enum class SaveRole { kNone, kMenuDocument, kAutorunInfo };
 SaveRole RoleOf(std::wstring_view caption);
+
+// A place in device pixels of the wizard's client area.
+struct FramePlace {
+  int left = 0;
+  int top = 0;
+  int width = 0;
+  int height = 0;
+  bool operator==(const FramePlace& o) const {
+    return left == o.left && top == o.top && width == o.width && height == o.height;
+  }
+};
+
+// The wizard's frame at `dpi`: its client size (7425 x 5400 twips) and every
+// part's place, the design's pixels scaled by dpi / 96. The separators' places
+// give only their left, top and width: their height follows their caption.
+struct WizardFrame {
+  int client_width = 0;
+  int client_height = 0;
+  FramePlace header;       // `blabla`
+  FramePlace info;         // `lblInfo`, in the header
+  FramePlace info2;        // `lblInfo2`, in the header
+  FramePlace header_icon;  // the creator's icon, in the header, the large icon's size
+  FramePlace top_line;     // `lbt2`
+  FramePlace page;         // each `Panel`
+  FramePlace bottom_line;  // `lbt1`
+  FramePlace options;      // `BtnOptions`
+  FramePlace check;        // "Comprobar"
+  FramePlace try_;         // "Probar"
+};
+WizardFrame WizardFrameAt(int dpi);
+
+// A button of the row as a step left it, at `dpi`. Its edges are converted,
+// so that buttons a pixel apart never overlap.
+FramePlace ButtonAt(const ButtonState& state, int dpi);
 
 }  // namespace creator

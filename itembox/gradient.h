@@ -8,9 +8,6 @@
 
 namespace itembox {
 
-// Height in pixels of the header strip, and so its number of gradient lines.
-inline constexpr int kHeaderHeight = 23;
-
 // The colours (0x00BBGGRR) of `lines` lines running from `top` (first line) to
 // `bottom` (last line); each channel of line y is a − y·(a − b)/(lines − 1),
 // rounded to the nearest integer with ties to even. System colours are

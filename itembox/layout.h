@@ -1,5 +1,7 @@
 // Where the parts of an item box go: design places, the resize layout and the
-// button placement. All numbers are pixels of the box's client area.
+// button placement, at the dpi the box is shown at. All numbers are device
+// pixels of the box's client area; the design's pixels are those at 96 dpi,
+// scaled by dpi / 96.
 #pragma once
 
 #include <cstddef>
@@ -22,11 +24,17 @@ struct Rect {
   bool operator!=(const Rect& o) const { return !(*this == o); }
 };
 
-// Size of the launcher's template box, from which every item box is copied.
+// Size of the launcher's template box at 96 dpi, from which every item box is
+// copied.
 inline constexpr int kTemplateBoxWidth = 321;
 inline constexpr int kTemplateBoxHeight = 129;
-// The title's left edge inside the header strip; never moved.
-inline constexpr int kTitleLeft = 10;
+
+// The header strip's height (and so its number of gradient lines), the
+// title's left edge inside it (never moved) and the thickness of the box's
+// outline, at `dpi`.
+int HeaderHeight(int dpi);
+int TitleLeft(int dpi);
+int OutlineWidth(int dpi);
 
 // The parts where the box is designed; the image area is never moved, the rest
 // is placed by the resize layout and the button placement.
@@ -39,7 +47,10 @@ struct DesignPlaces {
   Rect go;    // `btnGo`
   Rect sec;   // `BtnSec`
 };
-DesignPlaces DesignPlacesOf(Variant variant);
+DesignPlaces DesignPlacesOf(Variant variant, int dpi);
+
+// The launcher's header strip in a box `width` wide: inside the outline.
+Rect LauncherHeader(int width, int dpi);
 
 // The resize layout for a box of width × height. A run whose parts would get a
 // negative size stops there: `complete` is false and the rest of the run, the
@@ -52,7 +63,7 @@ struct ResizeLayout {
   Rect description;
   Rect mask;  // covers the description's scroll bar, 2 px to spare above and below
 };
-ResizeLayout LayoutParts(int width, int height, int header_height, int label_height);
+ResizeLayout LayoutParts(int width, int height, int header_height, int label_height, int dpi);
 
 // Where the buttons go for a box of width × height (the last step of a redraw).
 // A button with an empty caption keeps its width; heights never change.
@@ -63,6 +74,6 @@ struct ButtonPlacement {
 };
 ButtonPlacement PlaceButtons(Variant variant, int width, int height, std::int32_t btn_sec_ena,
                              std::size_t go_caption_length, std::size_t sec_caption_length,
-                             const Rect& go_now, const Rect& sec_now);
+                             const Rect& go_now, const Rect& sec_now, int dpi);
 
 }  // namespace itembox

@@ -1,19 +1,30 @@
 #include "launcher/main_window_layout.h"
 
+#include "win32/screen_units.h"
+
 namespace launcher {
 
-int TwipsToPixels(int twips) {
-  const int half = kTwipsPerPixel / 2;
-  return twips >= 0 ? (twips + half) / kTwipsPerPixel : -((-twips + half) / kTwipsPerPixel);
+Place ToPixels(const Place& twips, int dpi) {
+  return {win::TwipsToPixels(twips.left, dpi), win::TwipsToPixels(twips.top, dpi),
+          win::TwipsToPixels(twips.width, dpi), win::TwipsToPixels(twips.height, dpi)};
 }
 
-Place ToPixels(const Place& twips) {
-  return {TwipsToPixels(twips.left), TwipsToPixels(twips.top), TwipsToPixels(twips.width),
-          TwipsToPixels(twips.height)};
+Place PanelOverTabStrip(const Place& tab_strip, int dpi) {
+  const auto px = [dpi](int design) { return win::ScalePixels(design, dpi); };
+  return {tab_strip.left + px(2), tab_strip.top + px(21), tab_strip.width - px(6),
+          tab_strip.height - px(25)};
 }
 
-Place PanelOverTabStrip(const Place& tab_strip) {
-  return {tab_strip.left + 2, tab_strip.top + 21, tab_strip.width - 6, tab_strip.height - 25};
+MainWindowLayout MainWindowAt(int dpi) {
+  MainWindowLayout layout;
+  layout.client_width = win::TwipsToPixels(kClientWidthTwips, dpi);
+  layout.client_height = win::TwipsToPixels(kClientHeightTwips, dpi);
+  layout.disk_info = ToPixels(kDiskInfoPlace, dpi);
+  layout.tab_strip = ToPixels(kTabStripPlace, dpi);
+  layout.panel = PanelOverTabStrip(layout.tab_strip, dpi);
+  layout.text1 = ToPixels(kText1Place, dpi);
+  layout.template_box = ToPixels(kTemplateBoxPlace, dpi);
+  return layout;
 }
 
 }  // namespace launcher

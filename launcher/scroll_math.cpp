@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "document/rounding.h"
+#include "win32/screen_units.h"
 
 namespace launcher {
 
@@ -46,28 +47,35 @@ bool ScrollBarValues::SetValue(std::int64_t v) {
   return true;
 }
 
-PanelScroll::PanelScroll(std::int32_t bar_thickness, std::int32_t twips_per_pixel_x,
-                         std::int32_t twips_per_pixel_y)
-    : bar_thickness_(std::max(bar_thickness, 0)),
-      tpp_x_(std::max(twips_per_pixel_x, 1)),
-      tpp_y_(std::max(twips_per_pixel_y, 1)) {}
+PanelScroll::PanelScroll(std::int32_t bar_thickness, std::int32_t dpi)
+    : bar_thickness_(std::max(bar_thickness, 0)), dpi_(std::max(dpi, 1)) {}
 
-std::int32_t PanelScroll::ToPixelsX(std::int64_t twips) const {
-  return Narrow(document::DivideRoundingToEven(twips, tpp_x_));
+void PanelScroll::SetDpi(std::int32_t bar_thickness, std::int32_t dpi) {
+  bar_thickness_ = std::max(bar_thickness, 0);
+  dpi_ = std::max(dpi, 1);
+  // What was applied is in twips: the children are placed anew for the new
+  // dpi, so none of it is applied there yet.
+  applied_h_ = 0;
+  applied_v_ = 0;
 }
 
-std::int32_t PanelScroll::ToPixelsY(std::int64_t twips) const {
-  return Narrow(document::DivideRoundingToEven(twips, tpp_y_));
+std::int32_t PanelScroll::ToPixels(std::int64_t twips) const {
+  return Narrow(win::TwipsToPixels(Narrow(twips), dpi_));
+}
+
+std::int64_t PanelScroll::ToTwips(std::int64_t pixels) const {
+  return win::PixelsToTwips(Narrow(pixels), dpi_);
 }
 
 void PanelScroll::Resize(std::int32_t width, std::int32_t height) {
   width = std::max(width, 0);
   height = std::max(height, 0);
-  width_ = Narrow(std::int64_t{width} * tpp_x_);
-  height_ = Narrow(std::int64_t{height} * tpp_y_);
+  width_ = Narrow(ToTwips(width));
+  height_ = Narrow(ToTwips(height));
   const std::int32_t t = bar_thickness_;
-  // The pane's own border lies 10 px outside the visible area on every side.
-  parts_.pane = {-10, -10, width + 20, height + 20};
+  // The pane's own border lies outside the visible area on every side.
+  const std::int32_t out = win::ScalePixels(kPaneOverhangPixels, dpi_);
+  parts_.pane = {-out, -out, width + 2 * out, height + 2 * out};
   parts_.vscroll = {width - t, 0, t, height};
   parts_.hscroll = {0, height + t, width - t, t};
   parts_.corner = {width + t, height - t, t, t};
@@ -77,16 +85,15 @@ void PanelScroll::UpdateRanges(const std::vector<PixelRect>& children) {
   // Measured where the children would be without scrolling.
   const std::int64_t shift_x = ToPixelsX(applied_h_);
   const std::int64_t shift_y = ToPixelsY(applied_v_);
+  const std::int64_t padding = win::ScalePixels(kContentPaddingPixels, dpi_);
   std::int64_t content_width = 0;
   std::int64_t content_height = 0;
   for (const PixelRect& c : children) {
-    content_width = std::max(
-        content_width, (c.left + shift_x + c.width + kContentPaddingPixels) * std::int64_t{tpp_x_});
-    content_height = std::max(content_height, (c.top + shift_y + c.height + kContentPaddingPixels) *
-                                                  std::int64_t{tpp_y_});
+    content_width = std::max(content_width, ToTwips(c.left + shift_x + c.width + padding));
+    content_height = std::max(content_height, ToTwips(c.top + shift_y + c.height + padding));
   }
-  const std::int64_t bar_width = std::int64_t{bar_thickness_} * tpp_x_;
-  const std::int64_t bar_height = std::int64_t{bar_thickness_} * tpp_y_;
+  const std::int64_t bar_width = ToTwips(bar_thickness_);
+  const std::int64_t bar_height = ToTwips(bar_thickness_);
   const std::int64_t visible_width = width_ - bar_width;
   // The horizontal bar's thickness counts although that bar is never seen,
   // so the content can scroll that much further than the visible height.
@@ -171,16 +178,16 @@ bool PanelScroll::ScrollIntoView(const PixelRect& child) {
   // The child's place in twips under the current values (not the pixels it
   // was rounded to), so that the margins come out exact.
   const std::int64_t top =
-      (child.top + std::int64_t{ToPixelsY(applied_v_)}) * tpp_y_ - vertical_.value;
+      ToTwips(child.top + std::int64_t{ToPixelsY(applied_v_)}) - vertical_.value;
   const std::int64_t left =
-      (child.left + std::int64_t{ToPixelsX(applied_h_)}) * tpp_x_ - horizontal_.value;
+      ToTwips(child.left + std::int64_t{ToPixelsX(applied_h_)}) - horizontal_.value;
   const std::int64_t visible_height = height_;
-  const std::int64_t visible_width = width_ - std::int64_t{bar_thickness_} * tpp_x_;
+  const std::int64_t visible_width = width_ - ToTwips(bar_thickness_);
 
   bool changed = false;
-  const std::int64_t dv = IntoViewDelta(top, std::int64_t{child.height} * tpp_y_, visible_height);
+  const std::int64_t dv = IntoViewDelta(top, ToTwips(child.height), visible_height);
   if (dv != 0) changed |= vertical_.SetValue(std::int64_t{vertical_.value} + dv);
-  const std::int64_t dh = IntoViewDelta(left, std::int64_t{child.width} * tpp_x_, visible_width);
+  const std::int64_t dh = IntoViewDelta(left, ToTwips(child.width), visible_width);
   if (dh != 0) changed |= horizontal_.SetValue(std::int64_t{horizontal_.value} + dh);
   return changed;
 }

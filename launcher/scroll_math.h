@@ -1,6 +1,7 @@
 // PanelScroll: the scrolling panel's arithmetic. The panel thinks in twips
-// (its scroll values, its margins); Windows places windows in pixels. This
-// class takes and gives pixels and keeps everything else in twips.
+// (its scroll values, its margins); Windows places windows in device pixels,
+// which the panel's dpi turns into twips and back. This class takes and gives
+// pixels and keeps everything else in twips.
 #pragma once
 
 #include <cstdint>
@@ -48,15 +49,20 @@ struct PanelParts {
 constexpr std::int32_t kViewMarginBefore = 50;
 constexpr std::int32_t kViewMarginAfter = 75;
 constexpr std::int32_t kOversizeReduction = 175;
-// Room left after the furthest child, in pixels.
+// Room left after the furthest child, and how far the background pane's
+// border lies outside the visible area, in pixels at 96 dpi.
 constexpr std::int32_t kContentPaddingPixels = 8;
+constexpr std::int32_t kPaneOverhangPixels = 10;
 
 class PanelScroll {
  public:
-  // `bar_thickness` is the system's scroll bar thickness in pixels; the
-  // twips-per-pixel values come from the screen (15 at 96 dots per inch).
-  PanelScroll(std::int32_t bar_thickness, std::int32_t twips_per_pixel_x,
-              std::int32_t twips_per_pixel_y);
+  // `bar_thickness` is the system's scroll bar thickness in pixels at the
+  // panel's `dpi` (15 twips a pixel at 96 dpi).
+  PanelScroll(std::int32_t bar_thickness, std::int32_t dpi);
+
+  // The panel moved to a monitor of another dpi. The values stay: in twips
+  // they mean the same there. Resize and UpdateRanges follow.
+  void SetDpi(std::int32_t bar_thickness, std::int32_t dpi);
 
   // The panel's client size in pixels; places the parts.
   void Resize(std::int32_t width, std::int32_t height);
@@ -93,12 +99,13 @@ class PanelScroll {
   const ScrollBarValues& horizontal() const { return horizontal_; }
 
  private:
-  std::int32_t ToPixelsX(std::int64_t twips) const;
-  std::int32_t ToPixelsY(std::int64_t twips) const;
+  std::int32_t ToPixelsX(std::int64_t twips) const { return ToPixels(twips); }
+  std::int32_t ToPixelsY(std::int64_t twips) const { return ToPixels(twips); }
+  std::int32_t ToPixels(std::int64_t twips) const;
+  std::int64_t ToTwips(std::int64_t pixels) const;
 
   std::int32_t bar_thickness_;
-  std::int32_t tpp_x_;
-  std::int32_t tpp_y_;
+  std::int32_t dpi_;
   std::int32_t width_ = 0;   // twips
   std::int32_t height_ = 0;  // twips
   PanelParts parts_;

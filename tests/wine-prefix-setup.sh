@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Runs once when ./build.sh makes the tests' Wine prefix (WINEPREFIX and
-# BUILD_DIR are set).
+# Runs once when ./build.sh makes one of the tests' Wine prefixes (WINEPREFIX,
+# BUILD_DIR and WINE_DPI, its display scale, are set).
 set -euo pipefail
 
 # Drive R: is a folder of the build, so UI tests can put a launcher in a drive root.
@@ -26,6 +26,15 @@ done
 for needed in marlett.ttf tahoma.ttf tahomabd.ttf; do
   [ -f "$fonts/$needed" ] || { echo "fonts-wine has no $needed" >&2; exit 1; }
 done
+
+# A prefix for another display scale: Wine reads the dpi from both keys when
+# its server starts, and the programs and the fonts follow it.
+dpi=${WINE_DPI:-96}
+if [ "$dpi" != 96 ]; then
+  wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$dpi" /f
+  wine reg add 'HKLM\System\CurrentControlSet\Hardware Profiles\Current\Software\Fonts' \
+    /v LogPixels /t REG_DWORD /d "$dpi" /f
+fi
 
 # Xvfb has no window manager: managed windows would make Wine wait two seconds
 # for one each time a top-level window is hidden or destroyed. ./build.sh run

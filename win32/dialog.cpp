@@ -2,15 +2,17 @@
 
 #include <vector>
 
-#include "win32/screen_units.h"
+#include "win32/point_font.h"
 #include "win32/window.h"
+#include "win32/window_dpi.h"
 
 namespace win {
 
 namespace {
 
 // An empty template: the box's style, no controls, the dialog font "Tahoma"
-// 8 pt (what the designs use). Size and place are set at WM_INITDIALOG.
+// 8 pt, which only the dialog manager's own measures use. Size, place and the
+// controls' font are set at WM_INITDIALOG.
 std::vector<WORD> EmptyTemplate(DWORD style, DWORD ex_style) {
   std::vector<WORD> t(sizeof(DLGTEMPLATE) / sizeof(WORD), 0);
   auto* header = reinterpret_cast<DLGTEMPLATE*>(t.data());
@@ -46,23 +48,44 @@ void Dialog::End(INT_PTR code) {
 }
 
 HWND Dialog::AddControl(const wchar_t* class_name, const wchar_t* text, DWORD style, DWORD ex_style,
-                        const RECT& place, int id) {
-  HWND control =
-      CreateControl(class_name, text, style | WS_VISIBLE, ex_style, place.left, place.top,
-                    place.right - place.left, place.bottom - place.top, hwnd_, id);
-  if (control) SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(Font()), FALSE);
-  return control;
+                        const Place& place, int id, DesignLayout::Fit fit) {
+  return layout_.Make(hwnd_, class_name, text, style | WS_VISIBLE, ex_style, place, id, fit);
 }
 
-HFONT Dialog::Font() const {
-  return reinterpret_cast<HFONT>(SendMessageW(hwnd_, WM_GETFONT, 0, 0));
+void Dialog::Init() {
+  const Frame frame = Describe();
+  SetWindowTextW(hwnd_, frame.caption.c_str());
+  DialogScalesItself(hwnd_);
+  dpi_ = DpiOf(hwnd_);
+  font_ = PointFont(L"Tahoma", 825, false, dpi_);
+  const RECT client = DesignLayout::ToPixels(frame.client, dpi_);
+  const SIZE outer = FrameSize(client.right - client.left, client.bottom - client.top,
+                               static_cast<DWORD>(GetWindowLongW(hwnd_, GWL_STYLE)),
+                               static_cast<DWORD>(GetWindowLongW(hwnd_, GWL_EXSTYLE)), dpi_);
+  RECT around = {};
+  if (!owner_ || !GetWindowRect(owner_, &around)) {
+    SystemParametersInfoW(SPI_GETWORKAREA, 0, &around, 0);
+  }
+  const int x = around.left + ((around.right - around.left) - outer.cx) / 2;
+  const int y = around.top + ((around.bottom - around.top) - outer.cy) / 2;
+  SetWindowPos(hwnd_, nullptr, x, y, outer.cx, outer.cy, SWP_NOZORDER | SWP_NOACTIVATE);
+  // A box shown again is made afresh.
+  layout_ = DesignLayout();
+  layout_.Use(dpi_, font_.get());
+  OnInit();
+  layout_.FitAll();
 }
 
-int Dialog::Twips(int twips) { return TwipsToPixels(twips); }
-
-RECT Dialog::TwipsRect(int left, int top, int width, int height) {
-  const int x = Twips(left), y = Twips(top);
-  return {x, y, x + Twips(width), y + Twips(height)};
+void Dialog::ChangeDpi(WPARAM wparam, LPARAM lparam) {
+  const int dpi = TakeSuggestedPlace(hwnd_, wparam, lparam);
+  if (dpi == dpi_) return;
+  dpi_ = dpi;
+  OwnedFont font = PointFont(L"Tahoma", 825, false, dpi_);
+  layout_.Apply(dpi_, font.get());
+  // The old font goes once no control uses it.
+  font_ = std::move(font);
+  OnDpiChanged();
+  InvalidateRect(hwnd_, nullptr, TRUE);
 }
 
 INT_PTR CALLBACK Dialog::Proc(HWND hwnd, UINT msg, WPARAM wparam, LPARAM lparam) {
@@ -78,23 +101,13 @@ INT_PTR CALLBACK Dialog::Proc(HWND hwnd, UINT msg, WPARAM wparam, LPARAM lparam)
 
   try {
     switch (msg) {
-      case WM_INITDIALOG: {
-        const Frame frame = self->Describe();
-        SetWindowTextW(hwnd, frame.caption.c_str());
-        RECT outer = {0, 0, frame.client_width, frame.client_height};
-        AdjustWindowRectEx(&outer, static_cast<DWORD>(GetWindowLongW(hwnd, GWL_STYLE)), FALSE,
-                           static_cast<DWORD>(GetWindowLongW(hwnd, GWL_EXSTYLE)));
-        const int width = outer.right - outer.left, height = outer.bottom - outer.top;
-        RECT around = {};
-        if (!self->owner_ || !GetWindowRect(self->owner_, &around)) {
-          SystemParametersInfoW(SPI_GETWORKAREA, 0, &around, 0);
-        }
-        const int x = around.left + ((around.right - around.left) - width) / 2;
-        const int y = around.top + ((around.bottom - around.top) - height) / 2;
-        SetWindowPos(hwnd, nullptr, x, y, width, height, SWP_NOZORDER | SWP_NOACTIVATE);
-        self->OnInit();
+      case WM_INITDIALOG:
+        self->Init();
         return TRUE;  // the first control with WS_TABSTOP gets the focus
-      }
+      case WM_DPICHANGED:
+        self->ChangeDpi(wparam, lparam);
+        SetWindowLongPtrW(hwnd, DWLP_MSGRESULT, 0);
+        return TRUE;
       case WM_ACTIVATE:
         if (LOWORD(wparam) != WA_INACTIVE && !self->activated_) {
           self->activated_ = true;

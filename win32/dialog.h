@@ -2,13 +2,19 @@
 // from an empty template in memory, so Windows gives it a dialog's keyboard
 // (Tab and Shift+Tab through WS_TABSTOP controls, Alt+mnemonics, Enter for the
 // default push button, Esc as IDCANCEL) and runs its modal loop, with the
-// owner disabled while it is up.
+// owner disabled while it is up. Its size and its controls' places are the
+// design's, in twips or in pixels at 96 dpi; the box lays them out at the dpi
+// it is shown at, in "Tahoma" 8.25 pt at that dpi, and again whenever it
+// moves to a monitor of another dpi.
 //
 //   class AskName : public win::Dialog {
-//     Frame Describe() const override { return {L"Nombre", kStyle, 0, 300, 120}; }
-//     void OnInit() override { edit_ = AddControl(L"EDIT", L"", WS_TABSTOP | WS_BORDER, 0, {..},
-//     100); } bool OnCommand(int id, int code, HWND) override { if (id == IDOK) { End(IDOK); return
-//     true; } ... }
+//     Frame Describe() const override {
+//       return {L"Nombre", kFixedStyle, 0, Pixels(0, 0, 300, 120)};
+//     }
+//     void OnInit() override {
+//       AddControl(L"EDIT", L"", WS_TABSTOP | WS_BORDER, 0, Pixels(8, 8, 200, 21), 100);
+//     }
+//     bool OnCommand(int id, int code, HWND) override { ... }
 //   };
 //   AskName dialog;  INT_PTR result = dialog.ShowModal(owner);
 #pragma once
@@ -17,6 +23,8 @@
 
 #include <string>
 
+#include "win32/design_layout.h"
+#include "win32/handles.h"
 #include "win32/window.h"
 
 namespace win {
@@ -40,16 +48,27 @@ class Dialog {
   static constexpr DWORD kFixedStyleWithClose = kFixedStyle | WS_SYSMENU;
 
  protected:
+  using Place = DesignLayout::Place;
+  static constexpr Place Twips(int left, int top, int width, int height) {
+    return DesignLayout::Twips(left, top, width, height);
+  }
+  static constexpr Place Pixels(int left, int top, int width, int height) {
+    return DesignLayout::Pixels(left, top, width, height);
+  }
+
   struct Frame {
     std::wstring caption;
     DWORD style = kFixedStyle;
     DWORD ex_style = 0;
-    int client_width = 0;  // pixels
-    int client_height = 0;
+    Place client;  // its size: the width and height of the client area
   };
   virtual Frame Describe() const = 0;
-  // The box exists, sized and centred, with its font set: make the controls.
+  // The box exists, sized and centred: make the controls. They take their
+  // places and font once this returns.
   virtual void OnInit() = 0;
+  // The box moved to a monitor of another dpi and its controls took their
+  // places and font there: what is not in the layout follows (pictures).
+  virtual void OnDpiChanged() {}
   // WM_COMMAND from a control or from the keyboard (IDOK, IDCANCEL). Return
   // true when handled. Unhandled IDCANCEL ends the dialog with IDCANCEL.
   virtual bool OnCommand(int id, int code, HWND control);
@@ -60,20 +79,25 @@ class Dialog {
 
   void End(INT_PTR code);
 
-  // A child control with the dialog's font, shown; `place` in client pixels.
+  // A child control, shown, at its design place in the client area, with the
+  // dialog's font, then fitted by `fit` (see DesignLayout).
   HWND AddControl(const wchar_t* class_name, const wchar_t* text, DWORD style, DWORD ex_style,
-                  const RECT& place, int id);
+                  const Place& place, int id, DesignLayout::Fit fit = {});
   HWND Item(int id) const { return GetDlgItem(hwnd_, id); }
-  HFONT Font() const;
-  // Design twips to pixels at the screen's resolution (15 twips a pixel at 96 dpi).
-  static int Twips(int twips);
-  static RECT TwipsRect(int left, int top, int width, int height);
+  HFONT Font() const { return font_.get(); }
+  // The dpi the box is laid out for.
+  int dpi() const { return dpi_; }
 
  private:
   static INT_PTR CALLBACK Proc(HWND hwnd, UINT msg, WPARAM wparam, LPARAM lparam);
+  void Init();
+  void ChangeDpi(WPARAM wparam, LPARAM lparam);
   HWND hwnd_ = nullptr;
   HWND owner_ = nullptr;
   bool activated_ = false;
+  int dpi_ = 96;
+  OwnedFont font_;
+  DesignLayout layout_;
 };
 
 }  // namespace win

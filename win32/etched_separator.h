@@ -13,10 +13,13 @@ namespace win {
 
 class EtchedSeparator : public Window {
  public:
-  // A child of `parent` at (x, y) client pixels, `width` wide; its height
-  // follows the caption. `back` is its background, the button face by default.
-  bool Create(HWND parent, int x, int y, int width, const std::wstring& caption,
+  // A child of `parent` at (x, y) client pixels, `width` wide, drawn for
+  // `dpi`; its height follows the caption. `back` is its background, the
+  // button face by default.
+  bool Create(HWND parent, int x, int y, int width, const std::wstring& caption, int dpi,
               COLORREF back = GetSysColor(COLOR_BTNFACE));
+  // Moves it, and draws it for `dpi`.
+  void PlaceAt(int x, int y, int width, int dpi);
   void SetCaption(const std::wstring& caption);
   const std::wstring& Caption() const { return caption_; }
 
@@ -30,6 +33,7 @@ class EtchedSeparator : public Window {
   std::wstring caption_;
   COLORREF back_ = 0;
   OwnedBrush back_brush_;
+  int dpi_ = 96;
   OwnedFont font_;
   HWND line_ = nullptr;
 };

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "win32/screen_units.h"
 #include "win32/window.h"
 
 namespace win {
@@ -12,14 +13,14 @@ namespace win {
 namespace {
 
 constexpr UINT_PTR kSubclassId = 0x1B7;
-constexpr int kSize = 16;
+constexpr int kDesignSize = 16;
 // Where a version 6 button's image list keeps each state's picture.
 constexpr int kStates = 6;
 constexpr int kDisabledState = 3;  // PBS_DISABLED, counted from 1
 
-OwnedIcon LoadSmallIcon(const wchar_t* name) {
+OwnedIcon LoadIconAt(const wchar_t* name, int size) {
   return OwnedIcon(
-      static_cast<HICON>(LoadImageW(Instance(), name, IMAGE_ICON, kSize, kSize, LR_DEFAULTCOLOR)));
+      static_cast<HICON>(LoadImageW(Instance(), name, IMAGE_ICON, size, size, LR_DEFAULTCOLOR)));
 }
 
 // A resource name as a key: a text, or "#" and the number.
@@ -32,12 +33,13 @@ std::wstring NameKey(const wchar_t* name) {
   return key;
 }
 
-// The pictures of one pair of icon groups, made once and shared by every
-// button that shows the pair (the creator's nine list buttons show three
-// pairs): making a list costs as much as creating a page's controls.
+// The pictures of one pair of icon groups at one size, made once and shared
+// by every button that shows the pair (the creator's nine list buttons show
+// three pairs): making a list costs as much as creating a page's controls.
 struct SharedPictures {
   std::wstring normal;
   std::wstring disabled;
+  int size;
   HIMAGELIST list;
   int users;
 };
@@ -54,17 +56,17 @@ struct IconPixels {
   std::vector<std::uint32_t> mask;
 };
 
-bool ReadIcon(HICON icon, HDC dc, IconPixels* pixels) {
+bool ReadIcon(HICON icon, HDC dc, int size, IconPixels* pixels) {
   ICONINFO info = {};
   if (!icon || !GetIconInfo(icon, &info)) return false;
   const OwnedBitmap colour(info.hbmColor);
   const OwnedBitmap mask(info.hbmMask);
   if (!colour || !mask) return false;
-  const auto read = [dc](HBITMAP bitmap, std::vector<std::uint32_t>* out) {
+  const auto read = [dc, size](HBITMAP bitmap, std::vector<std::uint32_t>* out) {
     BITMAPINFO format = {};
-    format.bmiHeader = {sizeof(BITMAPINFOHEADER), kSize, -kSize, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
-    out->assign(kSize * kSize, 0);
-    return GetDIBits(dc, bitmap, 0, kSize, out->data(), &format, DIB_RGB_COLORS) == kSize;
+    format.bmiHeader = {sizeof(BITMAPINFOHEADER), size, -size, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
+    out->assign(static_cast<std::size_t>(size) * size, 0);
+    return GetDIBits(dc, bitmap, 0, size, out->data(), &format, DIB_RGB_COLORS) == size;
   };
   return read(colour.get(), &pixels->colour) && read(mask.get(), &pixels->mask);
 }
@@ -72,38 +74,38 @@ bool ReadIcon(HICON icon, HDC dc, IconPixels* pixels) {
 // The six states' pictures in one strip, added to the list at once: adding
 // each icon by itself costs six times as much, and every button of the
 // creator pays it at start.
-HIMAGELIST MakePictures(const wchar_t* normal_name, const wchar_t* disabled_name) {
-  const OwnedIcon normal = LoadSmallIcon(normal_name);
-  const OwnedIcon disabled = LoadSmallIcon(disabled_name);
+HIMAGELIST MakePictures(const wchar_t* normal_name, const wchar_t* disabled_name, int size) {
+  const OwnedIcon normal = LoadIconAt(normal_name, size);
+  const OwnedIcon disabled = LoadIconAt(disabled_name, size);
   WindowDc dc(nullptr);
   IconPixels states[2];
-  if (!dc.get() || !ReadIcon(normal.get(), dc.get(), &states[0]) ||
-      !ReadIcon(disabled.get(), dc.get(), &states[1])) {
+  if (!dc.get() || !ReadIcon(normal.get(), dc.get(), size, &states[0]) ||
+      !ReadIcon(disabled.get(), dc.get(), size, &states[1])) {
     return nullptr;
   }
-  constexpr int kStripWidth = kSize * kStates;
+  const int strip_width = size * kStates;
   BITMAPINFO format = {};
-  format.bmiHeader = {sizeof(BITMAPINFOHEADER), kStripWidth, -kSize, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
+  format.bmiHeader = {sizeof(BITMAPINFOHEADER), strip_width, -size, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
   void* colour_bits = nullptr;
   const OwnedBitmap colour_strip(
       CreateDIBSection(dc.get(), &format, DIB_RGB_COLORS, &colour_bits, nullptr, 0));
-  const OwnedBitmap mask_strip(CreateBitmap(kStripWidth, kSize, 1, 1, nullptr));
+  const OwnedBitmap mask_strip(CreateBitmap(strip_width, size, 1, 1, nullptr));
   if (!colour_strip || !colour_bits || !mask_strip) return nullptr;
   // The colour goes straight into the strip; the mask through SetDIBits.
   auto* colour = static_cast<std::uint32_t*>(colour_bits);
-  std::vector<std::uint32_t> mask(kStripWidth * kSize);
+  std::vector<std::uint32_t> mask(static_cast<std::size_t>(strip_width) * size);
   for (int state = 0; state < kStates; ++state) {
     const IconPixels& from = states[state == kDisabledState ? 1 : 0];
-    for (int y = 0; y < kSize; ++y) {
-      std::copy_n(&from.colour[y * kSize], kSize, &colour[y * kStripWidth + state * kSize]);
-      std::copy_n(&from.mask[y * kSize], kSize, &mask[y * kStripWidth + state * kSize]);
+    for (int y = 0; y < size; ++y) {
+      std::copy_n(&from.colour[y * size], size, &colour[y * strip_width + state * size]);
+      std::copy_n(&from.mask[y * size], size, &mask[y * strip_width + state * size]);
     }
   }
-  if (SetDIBits(dc.get(), mask_strip.get(), 0, kSize, mask.data(), &format, DIB_RGB_COLORS) !=
-      kSize) {
+  if (SetDIBits(dc.get(), mask_strip.get(), 0, size, mask.data(), &format, DIB_RGB_COLORS) !=
+      size) {
     return nullptr;
   }
-  HIMAGELIST list = ImageList_Create(kSize, kSize, ILC_COLOR32 | ILC_MASK, kStates, 0);
+  HIMAGELIST list = ImageList_Create(size, size, ILC_COLOR32 | ILC_MASK, kStates, 0);
   if (list && ImageList_Add(list, colour_strip.get(), mask_strip.get()) != 0) {
     ImageList_Destroy(list);
     return nullptr;
@@ -111,17 +113,18 @@ HIMAGELIST MakePictures(const wchar_t* normal_name, const wchar_t* disabled_name
   return list;
 }
 
-HIMAGELIST AcquirePictures(const wchar_t* normal, const wchar_t* disabled) {
+HIMAGELIST AcquirePictures(const wchar_t* normal, const wchar_t* disabled, int size) {
   const std::wstring normal_key = NameKey(normal);
   const std::wstring disabled_key = NameKey(disabled);
   for (SharedPictures& pictures : Shared()) {
-    if (pictures.normal == normal_key && pictures.disabled == disabled_key) {
+    if (pictures.normal == normal_key && pictures.disabled == disabled_key &&
+        pictures.size == size) {
       ++pictures.users;
       return pictures.list;
     }
   }
-  HIMAGELIST list = MakePictures(normal, disabled);
-  if (list) Shared().push_back({normal_key, disabled_key, list, 1});
+  HIMAGELIST list = MakePictures(normal, disabled, size);
+  if (list) Shared().push_back({normal_key, disabled_key, size, list, 1});
   return list;
 }
 
@@ -142,10 +145,14 @@ void ReleasePictures(HIMAGELIST list) {
 ImageButton::~ImageButton() { Release(); }
 
 bool ImageButton::Implement(HWND button, const wchar_t* normal, const wchar_t* disabled,
-                            Align align) {
+                            Align align, int dpi) {
   Release();
   if (!button) return false;
-  list_ = AcquirePictures(normal, disabled);
+  normal_ = normal;
+  disabled_ = disabled;
+  align_ = align;
+  dpi_ = dpi;
+  list_ = AcquirePictures(normal, disabled, ScalePixels(kDesignSize, dpi));
   if (!list_) return false;
   BUTTON_IMAGELIST images = {};
   images.himl = list_;
@@ -160,6 +167,13 @@ bool ImageButton::Implement(HWND button, const wchar_t* normal, const wchar_t* d
   button_ = button;
   InvalidateRect(button, nullptr, TRUE);
   return true;
+}
+
+void ImageButton::SetDpi(int dpi) {
+  if (dpi == dpi_ || !button_) return;
+  // Implement releases what the button shows first, and keeps these.
+  const HWND button = button_;
+  Implement(button, normal_, disabled_, align_, dpi);
 }
 
 void ImageButton::Release() {

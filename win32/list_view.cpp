@@ -32,6 +32,10 @@ void ListView::ColumnAdd(const std::wstring& header, int width) {
   }
 }
 
+void ListView::SetColumnWidth(int column, int width) {
+  SendMessageW(hwnd_, LVM_SETCOLUMNWIDTH, column, MAKELPARAM(width, 0));
+}
+
 int ListView::Count() const {
   return static_cast<int>(SendMessageW(hwnd_, LVM_GETITEMCOUNT, 0, 0));
 }

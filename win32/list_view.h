@@ -22,6 +22,7 @@ class ListView {
 
   // Appends a left-aligned column `width` pixels wide.
   void ColumnAdd(const std::wstring& header, int width);
+  void SetColumnWidth(int column, int width);
 
   int Count() const;
   // The first selected row; -1 without one.

@@ -5,6 +5,9 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "win32/screen_units.h"
+#include "win32/window_dpi.h"
+
 namespace win {
 
 namespace {
@@ -13,9 +16,10 @@ constexpr UINT_PTR kSubclassId = 0x4D61676E;  // "Magn"
 
 // The shift along one axis that puts an edge of [low, high) onto one of the
 // edges of [area_low, area_high), inside or outside; 0 when none is near.
-int NearestEdgeShift(int low, int high, int area_low, int area_high, bool outside_too) {
+int NearestEdgeShift(int low, int high, int area_low, int area_high, bool outside_too,
+                     int snap_distance) {
   int best = 0;
-  int best_distance = MagneticWindows::kSnapDistance + 1;
+  int best_distance = snap_distance + 1;
   auto consider = [&](int edge, int target) {
     const int distance = std::abs(target - edge);
     if (distance < best_distance) {
@@ -35,15 +39,14 @@ int NearestEdgeShift(int low, int high, int area_low, int area_high, bool outsid
 // Moves `rect` (its size kept) so that an edge near one of `area`'s edges
 // lies on it. Against a parent an axis only counts while the two windows
 // meet along the other one: a window far above the parent does not jump to
-// the parent's left edge.
-void SnapTo(RECT& rect, const RECT& area, bool parent) {
-  const int d = MagneticWindows::kSnapDistance;
+// the parent's left edge. `d` is the snapping distance at the window's dpi.
+void SnapTo(RECT& rect, const RECT& area, bool parent, int d) {
   const bool rows_meet = !parent || (rect.top < area.bottom + d && rect.bottom > area.top - d);
   const bool columns_meet = !parent || (rect.left < area.right + d && rect.right > area.left - d);
   const int dx =
-      rows_meet ? NearestEdgeShift(rect.left, rect.right, area.left, area.right, parent) : 0;
+      rows_meet ? NearestEdgeShift(rect.left, rect.right, area.left, area.right, parent, d) : 0;
   const int dy =
-      columns_meet ? NearestEdgeShift(rect.top, rect.bottom, area.top, area.bottom, parent) : 0;
+      columns_meet ? NearestEdgeShift(rect.top, rect.bottom, area.top, area.bottom, parent, d) : 0;
   OffsetRect(&rect, dx, dy);
 }
 
@@ -96,17 +99,18 @@ LRESULT CALLBACK MagneticWindows::Subclass(HWND hwnd, UINT msg, WPARAM wparam, L
       auto* rect = reinterpret_cast<RECT*>(lparam);
       if (!entry || !rect) break;
       const LRESULT result = DefSubclassProc(hwnd, msg, wparam, lparam);
+      const int distance = ScalePixels(kSnapDistance, DpiOf(hwnd));
       RECT area;
       if (entry->parent) {
         if (!IsIconic(entry->parent) && GetWindowRect(entry->parent, &area)) {
-          SnapTo(*rect, area, true);
+          SnapTo(*rect, area, true, distance);
         }
       } else {
         // A window of its own snaps to the edges of its screen's work area.
         MONITORINFO monitor = {};
         monitor.cbSize = sizeof(monitor);
         if (GetMonitorInfoW(MonitorFromRect(rect, MONITOR_DEFAULTTONEAREST), &monitor)) {
-          SnapTo(*rect, monitor.rcWork, false);
+          SnapTo(*rect, monitor.rcWork, false, distance);
         }
       }
       return result ? result : TRUE;

@@ -11,7 +11,7 @@ namespace win {
 
 class MagneticWindows {
  public:
-  // How near an edge, in pixels, a dragged window snaps to it.
+  // How near an edge, in pixels at 96 dpi, a dragged window snaps to it.
   static constexpr int kSnapDistance = 10;
 
   MagneticWindows() = default;
@@ -29,8 +29,8 @@ class MagneticWindows {
     HWND window;
     HWND parent;
   };
-  static LRESULT CALLBACK Subclass(HWND hwnd, UINT msg, WPARAM wparam, LPARAM lparam,
-                                   UINT_PTR id, DWORD_PTR data);
+  static LRESULT CALLBACK Subclass(HWND hwnd, UINT msg, WPARAM wparam, LPARAM lparam, UINT_PTR id,
+                                   DWORD_PTR data);
   const Entry* Find(HWND window) const;
 
   std::vector<Entry> entries_;

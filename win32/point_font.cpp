@@ -1,17 +1,15 @@
 #include "win32/point_font.h"
 
+#include "win32/screen_units.h"
+
 namespace win {
 
-OwnedFont PointFont(const std::wstring& face, int hundredths_of_point, bool bold) {
-  int dpi = 96;
-  {
-    WindowDc screen(nullptr);
-    if (screen.get()) dpi = GetDeviceCaps(screen.get(), LOGPIXELSY);
-  }
+OwnedFont PointFont(const std::wstring& face, int hundredths_of_point, bool bold, int dpi,
+                    BYTE charset) {
   LOGFONTW lf = {};
-  lf.lfHeight = -MulDiv(hundredths_of_point, dpi, 7200);
+  lf.lfHeight = FontHeight(hundredths_of_point, dpi);
   lf.lfWeight = bold ? FW_BOLD : FW_NORMAL;
-  lf.lfCharSet = DEFAULT_CHARSET;
+  lf.lfCharSet = charset;
   lf.lfQuality = DEFAULT_QUALITY;
   face.copy(lf.lfFaceName, LF_FACESIZE - 1);
   return OwnedFont(CreateFontIndirectW(&lf));

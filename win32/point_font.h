@@ -7,8 +7,9 @@
 
 namespace win {
 
-// `hundredths_of_point`: 825 for 8.25 pt. The height follows the screen's
-// dots per inch, as the design's point sizes do.
-OwnedFont PointFont(const std::wstring& face, int hundredths_of_point, bool bold);
+// `hundredths_of_point`: 825 for 8.25 pt; the height is the size's at `dpi`,
+// the dpi of the window that shows the text.
+OwnedFont PointFont(const std::wstring& face, int hundredths_of_point, bool bold, int dpi,
+                    BYTE charset = DEFAULT_CHARSET);
 
 }  // namespace win

@@ -9,7 +9,8 @@
 
 namespace win {
 
-bool TabStrip::Create(HWND parent, int left, int top, int width, int height, int id) {
+bool TabStrip::Create(HWND parent, int left, int top, int width, int height, int id, int dpi) {
+  dpi_ = dpi;
   hwnd_ = CreateControl(WC_TABCONTROLW, L"", WS_VISIBLE | WS_TABSTOP | WS_CLIPSIBLINGS, 0, left,
                         top, width, height, parent, id);
   if (!hwnd_) return false;
@@ -52,7 +53,7 @@ void TabStrip::SetFont(const std::wstring& face, int hundredths_of_point, bool b
   face_ = face;
   hundredths_of_point_ = hundredths_of_point;
   bold_ = bold;
-  OwnedFont font = PointFont(face_, hundredths_of_point_, bold_);
+  OwnedFont font = PointFont(face_, hundredths_of_point_, bold_, dpi_);
   if (!font) return;
   if (hwnd_) SendMessageW(hwnd_, WM_SETFONT, reinterpret_cast<WPARAM>(font.get()), TRUE);
   // The old font goes only once the control no longer uses it.
@@ -61,6 +62,12 @@ void TabStrip::SetFont(const std::wstring& face, int hundredths_of_point, bool b
 
 void TabStrip::SetBold(bool bold) {
   if (bold != bold_ || !font_) SetFont(face_, hundredths_of_point_, bold);
+}
+
+void TabStrip::SetDpi(int dpi) {
+  if (dpi == dpi_) return;
+  dpi_ = dpi;
+  SetFont(face_, hundredths_of_point_, bold_);
 }
 
 void TabStrip::SetEnabled(bool enabled) {

@@ -19,9 +19,10 @@ class TabStrip {
   TabStrip& operator=(const TabStrip&) = delete;
 
   // Creates the control as a child of `parent` at a place in its client area,
-  // in pixels. The strip clips its siblings, so a window laid over its display
-  // area stays visible. The control dies with its parent.
-  bool Create(HWND parent, int left, int top, int width, int height, int id);
+  // in pixels; its font is made for `dpi`. The strip clips its siblings, so a
+  // window laid over its display area stays visible. The control dies with
+  // its parent.
+  bool Create(HWND parent, int left, int top, int width, int height, int id, int dpi);
   HWND hwnd() const { return hwnd_; }
 
   // Adds a tab at position `index`, counted from 1; an index past the last tab
@@ -34,6 +35,8 @@ class TabStrip {
   // The font of the captions; `hundredths_of_point` as in PointFont.
   void SetFont(const std::wstring& face, int hundredths_of_point, bool bold);
   void SetBold(bool bold);
+  // The font again for another dpi.
+  void SetDpi(int dpi);
   bool Bold() const { return bold_; }
 
   void SetEnabled(bool enabled);
@@ -56,6 +59,7 @@ class TabStrip {
   std::wstring face_ = L"Tahoma";
   int hundredths_of_point_ = 825;
   bool bold_ = false;
+  int dpi_ = 96;
   int previous_ = -1;
 };
 

@@ -10,16 +10,18 @@
 
 #include "creator/colour_text.h"
 #include "document/colour.h"
+#include "win32/design_layout.h"
 
 namespace creator {
 
-// Makes controls inside a frame whose top-left corner is `origin` (pixels of
-// `parent`'s client area), from positions given in twips relative to the
-// frame, as the designs give them.
+// Makes controls of `parent` inside a frame whose top-left corner is at
+// `origin` twips of the parent's client area, from positions given in twips
+// relative to the frame, as the designs give them; each goes into `layout`,
+// which places it at the parent's dpi.
 class Placer {
  public:
-  Placer(HWND parent, HFONT font, POINT origin = {0, 0})
-      : parent_(parent), font_(font), origin_(origin) {}
+  Placer(HWND parent, win::DesignLayout& layout, POINT origin = {0, 0})
+      : parent_(parent), layout_(&layout), origin_(origin) {}
 
   // A placer for the controls inside a frame at (left, top) twips of this one.
   Placer Inside(int left, int top) const;
@@ -27,32 +29,24 @@ class Placer {
   Placer Frame(const wchar_t* caption, int left, int top, int width, int height) const;
 
   HWND Control(const wchar_t* class_name, const wchar_t* text, DWORD style, DWORD ex_style,
-               int left, int top, int width, int height, int id = 0) const;
+               int left, int top, int width, int height, int id = 0,
+               win::DesignLayout::Fit fit = {}) const;
   // A label as large as its text (it keeps that size on later texts through
-  // FitLabel).
+  // win::FitToText).
   HWND AutoLabel(const wchar_t* text, int left, int top, bool right_aligned = false) const;
   // A label of a fixed size, its text wrapped.
   HWND Label(const wchar_t* text, int left, int top, int width, int height) const;
+  // An AutoLabel that ends before `field`, made after it, however wide its
+  // text comes out (win::KeepBefore).
+  void KeepBefore(HWND label, HWND field) const;
 
   HWND parent() const { return parent_; }
-  HFONT font() const { return font_; }
 
  private:
-  POINT At(int left, int top) const;
-
   HWND parent_;
-  HFONT font_;
+  win::DesignLayout* layout_;
   POINT origin_;
 };
-
-// Sizes a label to its text in its font, its left and top edges kept.
-void FitLabel(HWND label);
-// Moves a label sized to its text to the left, when the text would run into
-// `field` to its right, so that it ends a pixel before the field; the text
-// stays whole. The designs' places assume a narrower font.
-void KeepBefore(HWND label, HWND field);
-// Widens a check box whose text does not fit beside its check mark.
-void FitCheckBox(HWND check_box);
 
 // One colour row: its label, its picker box (a push button that paints
 // itself in the colour and opens the colour dialog) and its sample label.

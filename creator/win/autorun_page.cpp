@@ -4,63 +4,61 @@
 
 #include "creator/texts.h"
 #include "creator/win/choosers.h"
-#include "creator/win/field_label.h"
 #include "creator/win/inf_entry_dialog.h"
 #include "creator/win/inf_writer.h"
 #include "creator/win/root_directory.h"
-#include "win32/dialog.h"
-#include "win32/point_font.h"
+#include "win32/file_icon.h"
+#include "win32/screen_units.h"
 #include "win32/window.h"
 
 namespace creator {
 
 namespace {
 
-// The page has a fixed size in pixels; its design is in twips at 15 a pixel.
-constexpr int Px(int twips) { return twips / 15; }
-
 constexpr int kLabelLength = 32;
+// The fields' left edge, before which their labels end, in twips.
+constexpr int kFieldsLeft = 960;
+
+// The list's columns, pixels at 96 dpi.
+constexpr int kColumnWidths[] = {145, 245, 55};
 
 }  // namespace
 
 bool AutorunPage::OnCreate() {
-  font_ = win::PointFont(L"Tahoma", 825, false);
   const auto add = [this](const wchar_t* cls, const wchar_t* text, DWORD style, DWORD ex_style,
-                          int left, int top, int width, int height, int id) {
-    HWND control = win::CreateControl(cls, text, WS_VISIBLE | style, ex_style, Px(left), Px(top),
-                                      Px(width), Px(height), hwnd(), id);
-    SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font_.get()), FALSE);
-    return control;
+                          int left, int top, int width, int height, int id,
+                          win::DesignLayout::Fit fit = {}) {
+    return layout().Make(hwnd(), cls, text, WS_VISIBLE | style, ex_style,
+                         win::DesignLayout::Twips(left, top, width, height), id, fit);
   };
   const DWORD label = SS_LEFT | SS_NOPREFIX;
   // The field labels end just before their fields, as designed, whatever
   // the font makes of their width.
   const DWORD field_label = SS_RIGHT | SS_NOPREFIX;
+  const win::DesignLayout::Fit before_fields = {win::DesignLayout::kEndAt, kFieldsLeft};
   const DWORD edit = WS_TABSTOP | ES_AUTOHSCROLL;
   const DWORD button = WS_TABSTOP | BS_PUSHBUTTON;
 
-  FitFieldLabel(add(L"STATIC", texts::kLabelLabel, field_label, 0, 240, 240, 700, 255, 0),
-                Px(960) - 3);
+  add(L"STATIC", texts::kLabelLabel, field_label, 0, 240, 240, 700, 255, 0, before_fields);
   HWND label_field = add(L"EDIT", L"", edit, WS_EX_CLIENTEDGE, 960, 180, 4575, 300, kTextBoxInflbl);
   SendMessageW(label_field, EM_SETLIMITTEXT, kLabelLength, 0);
-  FitFieldLabel(add(L"STATIC", texts::kRunLabel, field_label, 0, 240, 713, 700, 255, 0),
-                Px(960) - 3);
+  add(L"STATIC", texts::kRunLabel, field_label, 0, 240, 713, 700, 255, 0, before_fields);
   add(L"EDIT", L"", edit, WS_EX_CLIENTEDGE, 960, 660, 3375, 300, kTextBoxInf);
   add(L"BUTTON", texts::kBrowse, button, 0, 4440, 645, 330, 330, kBtnExamProgram);
-  FitFieldLabel(add(L"STATIC", texts::kIconLabel, field_label, 0, 435, 1193, 500, 255, 0),
-                Px(960) - 3);
+  add(L"STATIC", texts::kIconLabel, field_label, 0, 435, 1193, 500, 255, 0, before_fields);
   add(L"EDIT", L"", edit, WS_EX_CLIENTEDGE, 960, 1140, 2775, 300, kTextBoxInfIco);
   add(L"BUTTON", texts::kBrowse, button, 0, 4440, 1125, 330, 330, kBtnExamIcon);
   // As high as a line, so that it ends where the list begins.
   add(L"STATIC", texts::kContextMenuLabel, label, 0, 120, 1560, 1800, 240, 0);
 
-  if (!ListView1.Create(hwnd(), kListView1, {Px(120), Px(1800), Px(120 + 6975), Px(1800 + 1215)})) {
+  const auto list_place = win::DesignLayout::Twips(120, 1800, 6975, 1215);
+  if (!ListView1.Create(hwnd(), kListView1, win::DesignLayout::ToPixels(list_place, dpi()))) {
     return false;
   }
-  SendMessageW(ListView1.hwnd(), WM_SETFONT, reinterpret_cast<WPARAM>(font_.get()), FALSE);
-  ListView1.ColumnAdd(texts::kColumnMenuText, 145);
-  ListView1.ColumnAdd(texts::kColumnRun, 245);
-  ListView1.ColumnAdd(texts::kColumnKind, 55);
+  layout().Add(ListView1.hwnd(), list_place);
+  ListView1.ColumnAdd(texts::kColumnMenuText, win::ScalePixels(kColumnWidths[0], dpi()));
+  ListView1.ColumnAdd(texts::kColumnRun, win::ScalePixels(kColumnWidths[1], dpi()));
+  ListView1.ColumnAdd(texts::kColumnKind, win::ScalePixels(kColumnWidths[2], dpi()));
 
   HWND add_button =
       add(L"BUTTON", texts::kAdd, button | WS_DISABLED, 0, 120, 3090, 1005, 345, kBtnInfAdd);
@@ -68,10 +66,22 @@ bool AutorunPage::OnCreate() {
       add(L"BUTTON", texts::kEdit, button | WS_DISABLED, 0, 1200, 3090, 1005, 345, kBtnInfEdit);
   HWND delete_button =
       add(L"BUTTON", texts::kDelete, button | WS_DISABLED, 0, 2280, 3090, 1005, 345, kBtnInfDel);
-  add_picture_.Implement(add_button, L"ADD_A", L"ADD_D", win::ImageButton::Align::kLeft);
-  edit_picture_.Implement(edit_button, L"EDI_A", L"EDI_D", win::ImageButton::Align::kLeft);
-  delete_picture_.Implement(delete_button, L"DEL_A", L"DEL_D", win::ImageButton::Align::kLeft);
+  add_picture_.Implement(add_button, L"ADD_A", L"ADD_D", win::ImageButton::Align::kLeft, dpi());
+  edit_picture_.Implement(edit_button, L"EDI_A", L"EDI_D", win::ImageButton::Align::kLeft, dpi());
+  delete_picture_.Implement(delete_button, L"DEL_A", L"DEL_D", win::ImageButton::Align::kLeft,
+                            dpi());
   return true;
+}
+
+void AutorunPage::OnDpiChanged() {
+  for (int column = 0; column < 3; ++column) {
+    ListView1.SetColumnWidth(column, win::ScalePixels(kColumnWidths[column], dpi()));
+  }
+  for (win::ImageButton* picture : {&add_picture_, &edit_picture_, &delete_picture_}) {
+    picture->SetDpi(dpi());
+  }
+  // The icon again, at its place and size for the new dpi.
+  if (!icon_path_.empty()) ShowIcon(icon_path_, icon_number_);
 }
 
 bool AutorunPage::AutorunReady() {
@@ -113,7 +123,8 @@ void AutorunPage::ShowIcon(const std::wstring& path, int number) {
   icon_number_ = number;
   // A file without icons of its own lends its program's, whose path the
   // page then remembers.
-  DrawFileIcon(hwnd(), icon_path_, icon_number_, kIconPlace.x, kIconPlace.y);
+  DrawFileIcon(hwnd(), icon_path_, icon_number_, win::ScalePixels(kIconPlace.x, dpi()),
+               win::ScalePixels(kIconPlace.y, dpi()), win::LargeIconSize(dpi()));
 }
 
 void AutorunPage::ForgetIcon() {

@@ -29,7 +29,7 @@ class AutorunPage : public WizardPage {
     kBtnInfEdit,
     kBtnInfDel,
   };
-  // Where the current icon is drawn, in the page's client pixels.
+  // Where the current icon is drawn, in the page's client pixels at 96 dpi.
   static constexpr POINT kIconPlace = {256, 70};
 
   // `AutorunReady`: a label or a program has been entered. Sets `BtnInfAdd`
@@ -56,6 +56,7 @@ class AutorunPage : public WizardPage {
 
  protected:
   bool OnCreate() override;
+  void OnDpiChanged() override;
   LRESULT OnMessage(UINT msg, WPARAM wparam, LPARAM lparam) override;
 
  private:
@@ -74,7 +75,6 @@ class AutorunPage : public WizardPage {
   std::vector<InfEntry> Entries() const;
   void Reset();
 
-  win::OwnedFont font_;
   win::ListView ListView1;
   win::ImageButton add_picture_;
   win::ImageButton edit_picture_;

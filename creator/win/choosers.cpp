@@ -9,6 +9,7 @@
 
 #include "creator/root_path.h"
 #include "creator/win/root_directory.h"
+#include "win32/file_icon.h"
 #include "win32/handles.h"
 #include "win32/window.h"
 
@@ -122,18 +123,13 @@ void ClearFileIcon(HWND target) {
   InvalidateRect(target, nullptr, TRUE);
 }
 
-void DrawFileIcon(HWND target, std::wstring& path, int& number, int x, int y) {
+void DrawFileIcon(HWND target, std::wstring& path, int& number, int x, int y, int size) {
   ClearFileIcon(target);
-  if (!target || path.size() >= MAX_PATH || number < 0 || number > 0xFFFF) return;
+  if (!target || path.size() >= MAX_PATH) return;
   // The system may answer with the associated program's icon, and then
   // writes that program's path and icon number back.
-  wchar_t buffer[MAX_PATH] = {};
-  path.copy(buffer, MAX_PATH - 1);
-  WORD index = static_cast<WORD>(number);
-  win::OwnedIcon icon(ExtractAssociatedIconW(win::Instance(), buffer, &index));
+  win::OwnedIcon icon = win::AssociatedIcon(path, number, size);
   if (!icon) return;
-  path = UpToNul(buffer);
-  number = index;
   if (!SetWindowSubclass(target, &IconSubclass, kIconSubclassId, 0)) return;
   IconDrawing& drawing = Drawings()[target];
   drawing.icon = std::move(icon);

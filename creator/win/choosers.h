@@ -37,10 +37,11 @@ bool ShowConfigDialog(HWND owner);
 
 // The icon that belongs to `path` (its own icon `number`, or that of the
 // program associated with it, in which case `path` and `number` change to
-// that program's), drawn at (x, y) client pixels of `target` in its own size
-// and kept there (the target repaints it) until the next call or
-// ClearFileIcon. Failures leave the target cleared.
-void DrawFileIcon(HWND target, std::wstring& path, int& number, int x, int y);
+// that program's), drawn at (x, y) client pixels of `target` in its own size,
+// `size` pixels square (the large icon's at the target's dpi), and kept there
+// (the target repaints it) until the next call or ClearFileIcon. Failures
+// leave the target cleared.
+void DrawFileIcon(HWND target, std::wstring& path, int& number, int x, int y, int size);
 void ClearFileIcon(HWND target);
 
 // The shell's icon dialog on `path`, starting at icon 0. The chosen file and

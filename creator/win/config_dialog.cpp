@@ -9,24 +9,25 @@ namespace creator {
 
 win::Dialog::Frame Config::Describe() const {
   // A resizable border without the control box.
-  return {texts::kConfigCaption, WS_POPUP | WS_CAPTION | WS_THICKFRAME, 0, Twips(6930),
-          Twips(1545)};
+  return {texts::kConfigCaption, WS_POPUP | WS_CAPTION | WS_THICKFRAME, 0, Twips(0, 0, 6930, 1545)};
 }
 
 void Config::OnInit() {
   // Two lines of text: the design's one line would show only the first.
-  AddControl(L"STATIC", texts::kConfigLabel, 0, 0, TwipsRect(240, 180, 6135, 390), kLabel);
+  AddControl(L"STATIC", texts::kConfigLabel, 0, 0, Twips(240, 180, 6135, 390), kLabel);
   AddControl(L"EDIT", RootDirectory().c_str(), WS_TABSTOP | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE,
-             TwipsRect(120, 600, 6195, 300), kTextBox);
+             Twips(120, 600, 6195, 300), kTextBox);
   HWND search = AddControl(L"BUTTON", L"", WS_TABSTOP | BS_PUSHBUTTON, 0,
-                           TwipsRect(6435, 585, 330, 330), kBtnSearch);
-  search_picture_.Implement(search, L"FOLDER", L"FOLDER", win::ImageButton::Align::kCentre);
+                           Twips(6435, 585, 330, 330), kBtnSearch);
+  search_picture_.Implement(search, L"FOLDER", L"FOLDER", win::ImageButton::Align::kCentre, dpi());
   AddControl(L"BUTTON", texts::kConfigChange, WS_TABSTOP | BS_DEFPUSHBUTTON, 0,
-             TwipsRect(4440, 1080, 1125, 315), IDOK);
+             Twips(4440, 1080, 1125, 315), IDOK);
   AddControl(L"BUTTON", texts::kConfigCancel, WS_TABSTOP | BS_PUSHBUTTON, 0,
-             TwipsRect(5640, 1080, 1125, 315), IDCANCEL);
+             Twips(5640, 1080, 1125, 315), IDCANCEL);
   EnableWindow(Item(IDOK), !RootDirectory().empty());
 }
+
+void Config::OnDpiChanged() { search_picture_.SetDpi(dpi()); }
 
 bool Config::OnCommand(int id, int code, HWND) {
   switch (id) {

@@ -19,6 +19,7 @@ class Config : public win::Dialog {
  protected:
   Frame Describe() const override;
   void OnInit() override;
+  void OnDpiChanged() override;
   bool OnCommand(int id, int code, HWND control) override;
 
  private:

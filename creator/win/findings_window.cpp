@@ -3,38 +3,43 @@
 #include <commctrl.h>
 
 #include "creator/texts.h"
+#include "win32/screen_units.h"
 #include "win32/window.h"
 
 namespace creator {
 
 namespace {
 
+using Place = win::DesignLayout::Place;
+using win::DesignLayout;
+
 // The design, in client pixels at 96 dpi.
-constexpr int kWidth = 680;
-constexpr int kHeight = 372;
+constexpr Place kClient = DesignLayout::Pixels(0, 0, 680, 372);
 // The line above the list has room for five lines: the count or the word
 // that all is well, the root directory and the word on unsaved changes.
-constexpr RECT kSummaryPlace = {12, 10, 12 + 656, 10 + 68};
-constexpr RECT kListPlace = {12, 84, 12 + 656, 84 + 142};
-constexpr RECT kDetailPlace = {12, 232, 12 + 656, 232 + 96};
-constexpr RECT kHintPlace = {12, 342, 12 + 560, 342 + 14};
-constexpr RECT kClosePlace = {593, 337, 593 + 75, 337 + 23};
+constexpr Place kSummaryPlace = DesignLayout::Pixels(12, 10, 656, 68);
+constexpr Place kListPlace = DesignLayout::Pixels(12, 84, 656, 142);
+constexpr Place kDetailPlace = DesignLayout::Pixels(12, 232, 656, 96);
+constexpr Place kHintPlace = DesignLayout::Pixels(12, 342, 560, 14);
+constexpr Place kClosePlace = DesignLayout::Pixels(593, 337, 75, 23);
 // Kind, where, what: as wide as the list within its border and scroll bar.
 constexpr int kColumnWidths[] = {62, 250, 320};
 
 }  // namespace
 
 win::Dialog::Frame FindingsWindow::Describe() const {
-  return {texts::kFindingsCaption, kFixedStyleWithClose, 0, kWidth, kHeight};
+  return {texts::kFindingsCaption, kFixedStyleWithClose, 0, kClient};
 }
 
 void FindingsWindow::OnInit() {
   AddControl(L"STATIC", view_.summary.c_str(), SS_LEFT | SS_NOPREFIX, 0, kSummaryPlace, kSummary);
-  list_.Create(hwnd(), kList, kListPlace);
+  list_.Create(hwnd(), kList, DesignLayout::ToPixels(kListPlace, dpi()));
+  SendMessageW(list_.hwnd(), WM_SETFONT, reinterpret_cast<WPARAM>(Font()), FALSE);
   const wchar_t* headers[] = {texts::kFindingsColumnKind, texts::kFindingsColumnWhere,
                               texts::kFindingsColumnWhat};
-  for (int column = 0; column < 3; ++column)
-    list_.ColumnAdd(headers[column], kColumnWidths[column]);
+  for (int column = 0; column < 3; ++column) {
+    list_.ColumnAdd(headers[column], win::ScalePixels(kColumnWidths[column], dpi()));
+  }
   for (int row = 0; row < static_cast<int>(view_.rows.size()); ++row) {
     const FindingRow& finding = view_.rows[static_cast<std::size_t>(row)];
     list_.ItemAdd(row, finding.weight_text);
@@ -49,6 +54,17 @@ void FindingsWindow::OnInit() {
   if (!view_.rows.empty()) {
     list_.SetItemSelected(0, true);
     ShowDetail();
+  }
+}
+
+void FindingsWindow::OnDpiChanged() {
+  // The list is no control of the layout's: it follows here.
+  const RECT place = DesignLayout::ToPixels(kListPlace, dpi());
+  SetWindowPos(list_.hwnd(), nullptr, place.left, place.top, place.right - place.left,
+               place.bottom - place.top, SWP_NOZORDER | SWP_NOACTIVATE);
+  SendMessageW(list_.hwnd(), WM_SETFONT, reinterpret_cast<WPARAM>(Font()), TRUE);
+  for (int column = 0; column < 3; ++column) {
+    list_.SetColumnWidth(column, win::ScalePixels(kColumnWidths[column], dpi()));
   }
 }
 

@@ -28,6 +28,7 @@ class FindingsWindow : public win::Dialog {
  protected:
   Frame Describe() const override;
   void OnInit() override;
+  void OnDpiChanged() override;
   bool OnCommand(int id, int code, HWND control) override;
   bool OnMessage(UINT msg, WPARAM wparam, LPARAM lparam, INT_PTR* result) override;
 

@@ -49,9 +49,12 @@ class INFMnuItem : public win::Dialog {
  protected:
   Frame Describe() const override;
   void OnInit() override;
+  void OnDpiChanged() override;
   bool OnCommand(int id, int code, HWND control) override;
 
  private:
+  // `lbt`, which is made the first time.
+  void PlaceSeparator(int dpi);
   void UpdateOk();
   void SetKind(bool file);
   void BrowseFile();

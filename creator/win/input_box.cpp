@@ -5,19 +5,19 @@
 namespace creator {
 
 win::Dialog::Frame InputBox::Describe() const {
-  return {title_, kFixedStyleWithClose, 0, 356, 118};
+  return {title_, kFixedStyleWithClose, 0, Pixels(0, 0, 356, 118)};
 }
 
 void InputBox::OnInit() {
   // The field first: it takes the focus and leads the Tab order.
   HWND text = AddControl(L"EDIT", text_.c_str(), WS_VISIBLE | WS_TABSTOP | ES_AUTOHSCROLL,
-                         WS_EX_CLIENTEDGE, {9, 86, 347, 107}, kTextId);
+                         WS_EX_CLIENTEDGE, Pixels(9, 86, 338, 21), kTextId);
   AddControl(L"BUTTON", texts::kInputOk, WS_VISIBLE | WS_TABSTOP | BS_DEFPUSHBUTTON, 0,
-             {282, 9, 347, 32}, IDOK);
+             Pixels(282, 9, 65, 23), IDOK);
   AddControl(L"BUTTON", texts::kInputCancel, WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON, 0,
-             {282, 38, 347, 61}, IDCANCEL);
-  AddControl(L"STATIC", prompt_.c_str(), WS_VISIBLE | SS_LEFT | SS_NOPREFIX, 0, {9, 9, 272, 80},
-             kPromptId);
+             Pixels(282, 38, 65, 23), IDCANCEL);
+  AddControl(L"STATIC", prompt_.c_str(), WS_VISIBLE | SS_LEFT | SS_NOPREFIX, 0,
+             Pixels(9, 9, 263, 71), kPromptId);
   SendMessageW(text, EM_SETSEL, 0, -1);
 }
 

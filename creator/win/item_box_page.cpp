@@ -2,13 +2,11 @@
 
 #include "creator/opened_menu.h"
 #include "creator/texts.h"
-#include "win32/point_font.h"
 
 namespace creator {
 
 bool ItemBoxPage::OnCreate() {
-  font_ = win::PointFont(L"Tahoma", 825, false);
-  const Placer page(hwnd(), font_.get());
+  const Placer page(hwnd(), layout());
 
   // `windBoxColorlbl`, then `frame3` with the four rows and the preview button.
   page.Label(texts::kBoxLook, 120, 120, 6735, 615);
@@ -49,7 +47,7 @@ LRESULT ItemBoxPage::OnMessage(UINT msg, WPARAM wparam, LPARAM lparam) {
 }
 
 void ItemBoxPage::ShowPreview() {
-  preview_.Show(host().Window(), host().Magnetic(),
+  preview_.Show(host().Window(), host().Dpi(), host().Magnetic(),
                 {upper_.colour(), back_.colour(), border_.colour(), text_.colour()});
 }
 

@@ -37,7 +37,6 @@ class ItemBoxPage : public WizardPage {
   ColourPicker* RowById(int id);
   void ShowPreview();
 
-  win::OwnedFont font_;
   ColourPicker upper_{ColourRow::kBoxUpper};
   ColourPicker back_{ColourRow::kBoxBack};
   ColourPicker border_{ColourRow::kBoxBorder};

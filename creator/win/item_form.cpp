@@ -38,7 +38,7 @@ ItemForm::~ItemForm() = default;
 win::Dialog::Frame ItemForm::Describe() const {
   const wchar_t* caption =
       input_.caption.empty() ? texts::kItemFormCaption : input_.caption.c_str();
-  return {caption, kFixedStyle, 0, Twips(6990), Twips(9120)};
+  return {caption, kFixedStyle, 0, Twips(0, 0, 6990, 9120)};
 }
 
 ItemFormResult ItemForm::Show(HWND owner) {
@@ -50,19 +50,19 @@ ItemFormResult ItemForm::Show(HWND owner) {
 
 void ItemForm::MakeControls() {
   auto label = [this](int id, const wchar_t* text, int left, int top, int width) {
-    AddControl(L"STATIC", text, WS_VISIBLE | SS_LEFT | SS_NOPREFIX, 0,
-               TwipsRect(left, top, width, 195), id);
+    AddControl(L"STATIC", text, WS_VISIBLE | SS_LEFT | SS_NOPREFIX, 0, Twips(left, top, width, 195),
+               id);
   };
   auto box = [this](int i, int left, int top, int width, int height, DWORD style = kLineStyle) {
-    AddControl(L"EDIT", L"", style, WS_EX_CLIENTEDGE, TwipsRect(left, top, width, height),
+    AddControl(L"EDIT", L"", style, WS_EX_CLIENTEDGE, Twips(left, top, width, height),
                kTextBox + i);
   };
   auto browse = [this](int i, const wchar_t* text, int left, int top) {
-    AddControl(L"BUTTON", text, kButtonStyle, 0, TwipsRect(left, top, 330, 330), kBrowse + i);
+    AddControl(L"BUTTON", text, kButtonStyle, 0, Twips(left, top, 330, 330), kBrowse + i);
   };
   auto check = [this](int i, int top) {
     AddControl(L"BUTTON", texts::kMinimizeCheck, WS_VISIBLE | WS_TABSTOP | BS_AUTOCHECKBOX, 0,
-               TwipsRect(360, top, 6255, 195), kMinimize + i);
+               Twips(360, top, 6255, 195), kMinimize + i);
   };
 
   // Creation order is the Tab order: down the dialog, each label before its box.
@@ -73,7 +73,7 @@ void ItemForm::MakeControls() {
   browse(2, texts::kBrowse, 6405, 697);
 
   AddControl(L"BUTTON", texts::kPrimaryFrame, WS_VISIBLE | BS_GROUPBOX, 0,
-             TwipsRect(120, 1200, 6735, 2895), kPrimaryFrame);
+             Twips(120, 1200, 6735, 2895), kPrimaryFrame);
   label(kLabel + 1, texts::kPathLabel, 360, 1560, 5000);
   box(kPrimaryPath, 360, 1800, 5895, 285);
   browse(0, texts::kBrowse, 6405, 1777);
@@ -84,12 +84,11 @@ void ItemForm::MakeControls() {
   check(0, 3720);
 
   AddControl(L"BUTTON", texts::kSecondaryFrame, WS_VISIBLE | BS_GROUPBOX, 0,
-             TwipsRect(120, 4320, 6735, 2895), kSecondaryFrame);
+             Twips(120, 4320, 6735, 2895), kSecondaryFrame);
   label(kLabel + 4, texts::kPathLabel, 360, 4680, 5000);
   box(kSecondaryPath, 360, 4920, 5400, 285);
   browse(1, texts::kBrowse, 5925, 4890);
-  AddControl(L"BUTTON", L"", kButtonStyle | BS_ICON, 0, TwipsRect(6405, 4890, 330, 330),
-             kBrowse + 3);
+  AddControl(L"BUTTON", L"", kButtonStyle | BS_ICON, 0, Twips(6405, 4890, 330, 330), kBrowse + 3);
   label(kParamLabel + 1, texts::kParamLabel, 360, 5400, 3000);
   box(kSecondaryParam, 360, 5640, 3135, 285);
   label(kLabel + 3, texts::kButtonTextLabel, 360, 6120, 3000);
@@ -98,21 +97,22 @@ void ItemForm::MakeControls() {
 
   label(kLabel + 6, texts::kDescriptionLabel, 120, 7320, 3000);
   box(kDescription, 120, 7680, 6735, 885, kDescriptionStyle);
-  AddControl(L"BUTTON", input_.ok_text.c_str(), kButtonStyle, 0, TwipsRect(4560, 8640, 1095, 315),
+  AddControl(L"BUTTON", input_.ok_text.c_str(), kButtonStyle, 0, Twips(4560, 8640, 1095, 315),
              kBtnOK);
-  AddControl(L"BUTTON", input_.cancel_text.c_str(), kButtonStyle, 0,
-             TwipsRect(5760, 8640, 1095, 315), IDCANCEL);
+  AddControl(L"BUTTON", input_.cancel_text.c_str(), kButtonStyle, 0, Twips(5760, 8640, 1095, 315),
+             IDCANCEL);
   // "Opciones" last: it changes the root directory, not the item.
-  AddControl(L"BUTTON", L"", kButtonStyle | BS_ICON, 0, TwipsRect(6405, 202, 330, 330), kOptions);
+  AddControl(L"BUTTON", L"", kButtonStyle | BS_ICON, 0, Twips(6405, 202, 330, 330), kOptions);
 
   // No box limits the length of its text.
   for (int i = 0; i <= 8; ++i) SendMessageW(Box(i), EM_SETLIMITTEXT, 0, 0);
 
   pictures_[0] = std::make_unique<win::ImageButton>();
-  pictures_[0]->Implement(Item(kOptions), L"CONFI", L"CONFI", win::ImageButton::Align::kCentre);
+  pictures_[0]->Implement(Item(kOptions), L"CONFI", L"CONFI", win::ImageButton::Align::kCentre,
+                          dpi());
   pictures_[1] = std::make_unique<win::ImageButton>();
-  pictures_[1]->Implement(Item(kBrowse + 3), L"FOLDER", L"FOLDER",
-                          win::ImageButton::Align::kCentre);
+  pictures_[1]->Implement(Item(kBrowse + 3), L"FOLDER", L"FOLDER", win::ImageButton::Align::kCentre,
+                          dpi());
 
   tips_ = win::CreateToolTips(hwnd());
   const struct {
@@ -142,6 +142,10 @@ void ItemForm::OnInit() {
 }
 
 void ItemForm::OnFirstActivate() { SetFocus(Box(kTitle)); }
+
+void ItemForm::OnDpiChanged() {
+  for (auto& picture : pictures_) picture->SetDpi(dpi());
+}
 
 void ItemForm::Fill(const clsItems& v) {
   // Each setting of a text runs its change rule, as typing would.

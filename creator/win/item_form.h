@@ -60,6 +60,7 @@ class ItemForm : public win::Dialog {
   bool OnCommand(int id, int code, HWND control) override;
   bool OnMessage(UINT msg, WPARAM wparam, LPARAM lparam, INT_PTR* result) override;
   void OnFirstActivate() override;
+  void OnDpiChanged() override;
 
  private:
   HWND Box(int i) const { return Item(kTextBox + i); }

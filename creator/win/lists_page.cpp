@@ -5,9 +5,6 @@
 #include "creator/win/item_form.h"
 #include "creator/win/menu_writer.h"
 #include "creator/win/root_directory.h"
-#include "win32/dialog.h"
-#include "win32/point_font.h"
-#include "win32/screen_units.h"
 
 namespace creator {
 
@@ -78,20 +75,22 @@ std::wstring Quoted(const std::wstring& text) { return L"\"" + text + L"\""; }
 }  // namespace
 
 bool ListsPage::OnCreate() {
-  font_ = win::PointFont(L"Tahoma", 825, false);
   for (const Design& d : kDesign) {
-    HWND control = win::CreateControl(
-        d.kind, d.text, d.style, d.ex_style, win::TwipsToPixels(d.left), win::TwipsToPixels(d.top),
-        win::TwipsToPixels(d.width), win::TwipsToPixels(d.height), hwnd(), d.id);
-    if (!control) return false;
-    SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font_.get()), FALSE);
+    if (!layout().Make(hwnd(), d.kind, d.text, d.style, d.ex_style,
+                       win::DesignLayout::Twips(d.left, d.top, d.width, d.height), d.id)) {
+      return false;
+    }
   }
   for (std::size_t i = 0; i < pictures_.size(); ++i) {
     pictures_[i] = std::make_unique<win::ImageButton>();
     pictures_[i]->Implement(Control(kPictures[i].id), kPictures[i].normal, kPictures[i].disabled,
-                            win::ImageButton::Align::kLeft);
+                            win::ImageButton::Align::kLeft, dpi());
   }
   return true;
+}
+
+void ListsPage::OnDpiChanged() {
+  for (auto& picture : pictures_) picture->SetDpi(dpi());
 }
 
 bool ListsPage::HasCategoriesAndItems() const { return lists_.HasCategoriesAndItems(); }

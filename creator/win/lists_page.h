@@ -48,6 +48,7 @@ class ListsPage : public WizardPage {
 
  protected:
   bool OnCreate() override;
+  void OnDpiChanged() override;
   LRESULT OnMessage(UINT msg, WPARAM wparam, LPARAM lparam) override;
 
  private:
@@ -67,7 +68,6 @@ class ListsPage : public WizardPage {
 
   Lists lists_;
   ListsView shown_;  // what the controls show now
-  win::OwnedFont font_;
   std::array<std::unique_ptr<win::ImageButton>, 6> pictures_;
 };
 

@@ -5,10 +5,17 @@
 #include "creator/texts.h"
 #include "creator/win/appearance_controls.h"
 #include "win32/screen_units.h"
+#include "win32/window_dpi.h"
 
 namespace creator {
 
 namespace {
+
+constexpr DWORD kStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN;
+constexpr DWORD kExStyle = WS_EX_TOOLWINDOW;
+// How far the background pane reaches beyond the client area on every side,
+// pixels at 96 dpi.
+constexpr int kPaneOverhang = 100;
 
 RECT CentredOn(HWND owner, int width, int height) {
   RECT around = {};
@@ -28,13 +35,13 @@ frmPrev::~frmPrev() {
   if (HWND window = hwnd()) DestroyWindow(window);
 }
 
-bool frmPrev::Show(HWND wizard, win::MagneticWindows& magnetic, const Colours& colours) {
+bool frmPrev::Show(HWND wizard, int dpi, win::MagneticWindows& magnetic, const Colours& colours) {
   if (open_) {
     SetWindowPos(hwnd(), HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_SHOWWINDOW);
     SetForegroundWindow(hwnd());
     return true;
   }
-  if (!Load(wizard, magnetic, colours)) {
+  if (!Load(wizard, dpi, magnetic, colours)) {
     if (HWND window = hwnd()) DestroyWindow(window);
     return false;
   }
@@ -42,17 +49,16 @@ bool frmPrev::Show(HWND wizard, win::MagneticWindows& magnetic, const Colours& c
   return true;
 }
 
-bool frmPrev::Load(HWND wizard, win::MagneticWindows& magnetic, const Colours& colours) {
+bool frmPrev::Load(HWND wizard, int dpi, win::MagneticWindows& magnetic, const Colours& colours) {
   INITCOMMONCONTROLSEX controls = {sizeof(controls), ICC_TAB_CLASSES};
   InitCommonControlsEx(&controls);
 
-  constexpr DWORD kStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN;
-  constexpr DWORD kExStyle = WS_EX_TOOLWINDOW;
-  const int client_width = win::TwipsToPixels(kClientWidth);
-  const int client_height = win::TwipsToPixels(kClientHeight);
-  RECT outer = {0, 0, client_width, client_height};
-  AdjustWindowRectEx(&outer, kStyle, FALSE, kExStyle);
-  const RECT place = CentredOn(wizard, outer.right - outer.left, outer.bottom - outer.top);
+  // At the wizard's dpi: it opens over the wizard, on its monitor.
+  dpi_ = dpi;
+  const SIZE outer =
+      win::FrameSize(win::TwipsToPixels(kClientWidth, dpi_),
+                     win::TwipsToPixels(kClientHeight, dpi_), kStyle, kExStyle, dpi_);
+  const RECT place = CentredOn(wizard, outer.cx, outer.cy);
   // Owned by the wizard: above it, out of the task bar, gone with it.
   if (!CreateWin(L"FablinoPreview", kExStyle, kStyle, texts::kPreviewCaption, place.left, place.top,
                  place.right - place.left, place.bottom - place.top, wizard, nullptr, CS_DBLCLKS,
@@ -63,21 +69,15 @@ bool frmPrev::Load(HWND wizard, win::MagneticWindows& magnetic, const Colours& c
   magnetic_ = &magnetic;
   magnetic.AddWindow(hwnd(), wizard);
 
-  const int box_left = win::TwipsToPixels(kBoxLeft), box_top = win::TwipsToPixels(kBoxTop);
-  const RECT box_place = {box_left, box_top, box_left + win::TwipsToPixels(kBoxWidth),
-                          box_top + win::TwipsToPixels(kBoxHeight)};
-  box_ = itembox::XPContainer::Create(hwnd(), box_place);
+  box_ = itembox::XPContainer::Create(hwnd(), BoxPlace(), dpi_);
   if (!box_) return false;
 
   // A tab control's body, larger than the window on every side, gives the
   // window the themed page background around the box.
-  RECT client = {};
-  GetClientRect(hwnd(), &client);
   pane_ = CreateWindowExW(0, WC_TABCONTROLW, texts::kPreviewPaneTitle,
-                          WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_CLIPCHILDREN, -100, -100,
-                          client.right + 200, client.bottom + 200, hwnd(), nullptr, win::Instance(),
-                          nullptr);
-  if (pane_) SetWindowPos(pane_, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+                          WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_CLIPCHILDREN, 0, 0, 0, 0,
+                          hwnd(), nullptr, win::Instance(), nullptr);
+  PlacePane();
 
   {
     itembox::ItemBox::Batch batch(*box_);
@@ -91,6 +91,30 @@ bool frmPrev::Load(HWND wizard, win::MagneticWindows& magnetic, const Colours& c
   box_->Show();
   open_ = true;
   return true;
+}
+
+RECT frmPrev::BoxPlace() const {
+  const auto px = [this](int twips) { return win::TwipsToPixels(twips, dpi_); };
+  const int left = px(kBoxLeft), top = px(kBoxTop);
+  return {left, top, left + px(kBoxWidth), top + px(kBoxHeight)};
+}
+
+void frmPrev::PlacePane() {
+  if (!pane_) return;
+  RECT client = {};
+  GetClientRect(hwnd(), &client);
+  const int out = win::ScalePixels(kPaneOverhang, dpi_);
+  SetWindowPos(pane_, HWND_BOTTOM, -out, -out, client.right + 2 * out, client.bottom + 2 * out,
+               SWP_NOACTIVATE);
+}
+
+void frmPrev::ChangeDpi(WPARAM wparam, LPARAM lparam) {
+  const int dpi = win::TakeSuggestedPlace(hwnd(), wparam, lparam);
+  if (dpi == dpi_) return;
+  dpi_ = dpi;
+  if (box_) box_->SetDpi(dpi_, BoxPlace());
+  PlacePane();
+  RedrawWindow(hwnd(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
 }
 
 void frmPrev::Unload() {
@@ -124,6 +148,9 @@ void frmPrev::SetRowColour(ColourRow row, document::Colour colour) {
 
 LRESULT frmPrev::OnMessage(UINT msg, WPARAM wparam, LPARAM lparam) {
   switch (msg) {
+    case WM_DPICHANGED:
+      ChangeDpi(wparam, lparam);
+      return 0;
     case WM_DESTROY:
       Unload();
       break;

@@ -35,10 +35,10 @@ class frmPrev : public win::Window {
   frmPrev() = default;
   ~frmPrev() override;
 
-  // Opens the window, owned by and centred on `wizard`, registered with
-  // `magnetic` to snap to the wizard, its box in `colours`. When it is open
-  // already it is only brought forward, as it is.
-  bool Show(HWND wizard, win::MagneticWindows& magnetic, const Colours& colours);
+  // Opens the window, owned by and centred on `wizard`, laid out at the
+  // wizard's `dpi`, registered with `magnetic` to snap to the wizard, its box
+  // in `colours`. When it is open already it is only brought forward, as it is.
+  bool Show(HWND wizard, int dpi, win::MagneticWindows& magnetic, const Colours& colours);
   // `PreviewOpen`.
   bool IsOpen() const { return open_; }
 
@@ -54,10 +54,15 @@ class frmPrev : public win::Window {
   LRESULT OnMessage(UINT msg, WPARAM wparam, LPARAM lparam) override;
 
  private:
-  bool Load(HWND wizard, win::MagneticWindows& magnetic, const Colours& colours);
+  bool Load(HWND wizard, int dpi, win::MagneticWindows& magnetic, const Colours& colours);
   void Unload();
+  // Where the box and the pane go at dpi_.
+  RECT BoxPlace() const;
+  void PlacePane();
+  void ChangeDpi(WPARAM wparam, LPARAM lparam);
 
   bool open_ = false;
+  int dpi_ = 96;
   win::MagneticWindows* magnetic_ = nullptr;
   HWND pane_ = nullptr;
   std::unique_ptr<itembox::XPContainer> box_;

@@ -4,16 +4,13 @@
 
 #include "creator/opened_menu.h"
 #include "creator/texts.h"
-#include "win32/dialog.h"
-#include "win32/point_font.h"
 #include "win32/tool_tips.h"
 #include "win32/window.h"
 
 namespace creator {
 
 bool WindowPage::OnCreate() {
-  font_ = win::PointFont(L"Tahoma", 825, false);
-  const Placer page(hwnd(), font_.get());
+  const Placer page(hwnd(), layout());
 
   // `Frame2`: everything of the page sits in it.
   const Placer frame = page.Frame(texts::kWindowFrame, 120, 240, 6975, 2895);
@@ -29,15 +26,14 @@ bool WindowPage::OnCreate() {
   HWND text_label = frame.AutoLabel(texts::kWindowTextLabel, 30, 1080);
   text_ = frame.Control(L"EDIT", L"", ES_MULTILINE | ES_AUTOVSCROLL | ES_WANTRETURN | WS_TABSTOP,
                         WS_EX_CLIENTEDGE, 1680, 1080, 5055, 855, kTextId);
-  KeepBefore(text_label, text_);
+  frame.KeepBefore(text_label, text_);
 
   const bool fore_made =
       fore_.Create(frame, {texts::kTextColourLabel, {435, 2093}, false, {1680, 2040}, {2040, 2093}},
                    kTextPickerId);
 
   tabs_bold_ = frame.Control(L"BUTTON", texts::kTabsBold, BS_AUTOCHECKBOX | WS_TABSTOP, 0, 120,
-                             2520, 1935, 255, kTabsBoldId);
-  FitCheckBox(tabs_bold_);
+                             2520, 1935, 255, kTabsBoldId, {win::DesignLayout::kCheckBoxText});
   SendMessageW(tabs_bold_, BM_SETCHECK, BST_CHECKED, 0);
 
   tool_tip_ = win::CreateToolTips(hwnd());

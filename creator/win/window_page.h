@@ -41,7 +41,6 @@ class WindowPage : public WizardPage {
  private:
   ColourPicker* RowById(int id);
 
-  win::OwnedFont font_;
   HWND title_ = nullptr;
   HWND text_ = nullptr;
   HWND tabs_bold_ = nullptr;

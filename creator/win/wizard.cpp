@@ -6,21 +6,17 @@
 #include "creator/version_string.h"
 #include "creator/win/choosers.h"
 #include "creator/win/init_main.h"
-#include "win32/dialog.h"
 #include "win32/point_font.h"
 #include "win32/program_files.h"
 #include "win32/tool_tips.h"
+#include "win32/window_dpi.h"
 
 namespace creator {
 
 namespace {
 
-// Design places, client pixels. The header band is as wide as the window: its
-// design is two pixels wider, which the window's edge would cut off.
-constexpr RECT kHeader = {0, 0, Init::kClientWidth, 58};
-constexpr RECT kInfo = {12, 11, 12 + 377, 11 + 16};
-constexpr RECT kInfo2 = {24, 32, 24 + 361, 32 + 17};
-constexpr POINT kHeaderIcon = {432, 10};
+constexpr DWORD kStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_CLIPCHILDREN;
+constexpr DWORD kExStyle = WS_EX_CONTROLPARENT;
 
 constexpr int kFileDescription = 1;
 constexpr int kFileVersion = 9;
@@ -29,11 +25,13 @@ bool Ask(HWND owner, const wchar_t* text, const wchar_t* caption) {
   return MessageBoxW(owner, text, caption, MB_YESNO | MB_ICONQUESTION) == IDYES;
 }
 
-void Place(HWND button, const ButtonState& state) {
-  SetWindowPos(button, nullptr, state.left, kButtonTop, state.width, kButtonHeight,
+void Move(HWND window, const FramePlace& place) {
+  SetWindowPos(window, nullptr, place.left, place.top, place.width, place.height,
                SWP_NOZORDER | SWP_NOACTIVATE);
-  EnableWindow(button, state.enabled);
-  ShowWindow(button, state.visible ? SW_SHOWNA : SW_HIDE);
+}
+
+void SetFont(HWND window, const win::OwnedFont& font) {
+  SendMessageW(window, WM_SETFONT, reinterpret_cast<WPARAM>(font.get()), TRUE);
 }
 
 // The header's labels keep the button text colour the design gives them,
@@ -57,10 +55,8 @@ bool Usable(HWND window) { return window && IsWindowVisible(window) && IsWindowE
 // ------------------------------------------------------------ header band ----
 
 bool HeaderBand::Create(HWND parent) {
-  const RECT& r = kHeader;
-  return CreateWin(L"FablinoHeader", 0, WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN, L"", r.left, r.top,
-                   r.right - r.left, r.bottom - r.top, parent, nullptr, 0,
-                   reinterpret_cast<HBRUSH>(COLOR_CAPTIONTEXT + 1));
+  return CreateWin(L"FablinoHeader", 0, WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN, L"", 0, 0, 0, 0,
+                   parent, nullptr, 0, reinterpret_cast<HBRUSH>(COLOR_CAPTIONTEXT + 1));
 }
 
 LRESULT HeaderBand::OnMessage(UINT msg, WPARAM wparam, LPARAM lparam) {
@@ -82,67 +78,65 @@ Init::~Init() {
 }
 
 bool Init::Create() {
-  const DWORD style = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_CLIPCHILDREN;
-  const DWORD ex_style = WS_EX_CONTROLPARENT;
-  RECT outer = {0, 0, kClientWidth, kClientHeight};
-  AdjustWindowRectEx(&outer, style, FALSE, ex_style);
-  const int width = outer.right - outer.left, height = outer.bottom - outer.top;
-  RECT work = {};
-  SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
-  const int x = work.left + ((work.right - work.left) - width) / 2;
-  const int y = work.top + ((work.bottom - work.top) - height) / 2;
-  if (!CreateWin(L"FablinoWizard", ex_style, style, texts::kWizardCaption, x, y, width, height,
-                 nullptr, nullptr, CS_DBLCLKS, reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1))) {
+  // Made for the system's dpi, where it opens; once it exists it says the
+  // dpi of the monitor it is on.
+  dpi_ = win::SystemDpi();
+  if (!CreateWin(L"FablinoWizard", kExStyle, kStyle, texts::kWizardCaption, 0, 0, 0, 0, nullptr,
+                 nullptr, CS_DBLCLKS, reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1))) {
     return false;
   }
+  dpi_ = win::DpiOf(hwnd());
+  const WizardFrame frame = WizardFrameAt(dpi_);
+  const SIZE outer =
+      win::FrameSize(frame.client_width, frame.client_height, kStyle, kExStyle, dpi_);
+  RECT work = {};
+  SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
+  const int x = work.left + ((work.right - work.left) - outer.cx) / 2;
+  const int y = work.top + ((work.bottom - work.top) - outer.cy) / 2;
+  SetWindowPos(hwnd(), nullptr, x, y, outer.cx, outer.cy,
+               SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOREDRAW);
   return Load();
 }
 
-HWND Init::MakeButton(const wchar_t* caption, const ButtonState& place, int id) {
-  HWND button = win::CreateControl(L"BUTTON", caption, WS_TABSTOP | BS_PUSHBUTTON, 0, place.left,
-                                   kButtonTop, place.width, kButtonHeight, hwnd(), id);
-  SendMessageW(button, WM_SETFONT, reinterpret_cast<WPARAM>(button_font_.get()), FALSE);
-  Place(button, place);
-  return button;
+HWND Init::MakeButton(const wchar_t* caption, int id) {
+  return win::CreateControl(L"BUTTON", caption, WS_TABSTOP | BS_PUSHBUTTON, 0, 0, 0, 0, 0, hwnd(),
+                            id);
+}
+
+void Init::PlaceButton(HWND button, const ButtonState& state) const {
+  Move(button, ButtonAt(state, dpi_));
+  EnableWindow(button, state.enabled);
+  ShowWindow(button, state.visible ? SW_SHOWNA : SW_HIDE);
 }
 
 bool Init::Load() {
-  header_font_ = win::PointFont(L"MS Sans Serif", 825, true);
-  subtitle_font_ = win::PointFont(L"MS Sans Serif", 825, false);
-  button_font_ = win::PointFont(L"Tahoma", 825, false);
-
+  // Everything is made where it goes at the dpi by LayOut, as when the dpi
+  // changes.
   if (!blabla_.Create(hwnd())) return false;
-  lbl_info_ = win::CreateControl(L"STATIC", L"", WS_VISIBLE | SS_LEFT | SS_NOPREFIX, 0, kInfo.left,
-                                 kInfo.top, kInfo.right - kInfo.left, kInfo.bottom - kInfo.top,
-                                 blabla_.hwnd(), 0);
-  lbl_info2_ = win::CreateControl(L"STATIC", L"", WS_VISIBLE | SS_LEFT | SS_NOPREFIX, 0,
-                                  kInfo2.left, kInfo2.top, kInfo2.right - kInfo2.left,
-                                  kInfo2.bottom - kInfo2.top, blabla_.hwnd(), 0);
-  SendMessageW(lbl_info_, WM_SETFONT, reinterpret_cast<WPARAM>(header_font_.get()), FALSE);
-  SendMessageW(lbl_info2_, WM_SETFONT, reinterpret_cast<WPARAM>(subtitle_font_.get()), FALSE);
-  lbt2_.Create(hwnd(), -8, 56, 521, L"");
+  const DWORD label = WS_VISIBLE | SS_LEFT | SS_NOPREFIX;
+  lbl_info_ = win::CreateControl(L"STATIC", L"", label, 0, 0, 0, 0, 0, blabla_.hwnd(), 0);
+  lbl_info2_ = win::CreateControl(L"STATIC", L"", label, 0, 0, 0, 0, 0, blabla_.hwnd(), 0);
+  lbt2_.Create(hwnd(), 0, 0, 0, L"", dpi_);
 
   // The first page, hidden and disabled until the first step shows it.
   if (!Made(0)) return false;
 
-  const std::wstring self = win::ExecutablePath();
   const std::vector<std::wstring> version =
-      ReadVersionStrings(self, {kFileDescription, kFileVersion});
-  lbt1_.Create(hwnd(), 8, 308, 480, version[0] + L" " + version[1]);
+      ReadVersionStrings(win::ExecutablePath(), {kFileDescription, kFileVersion});
+  lbt1_.Create(hwnd(), 0, 0, 0, version[0] + L" " + version[1], dpi_);
 
-  btn_options_ =
-      win::CreateControl(L"BUTTON", L"", WS_TABSTOP | WS_VISIBLE | BS_PUSHBUTTON, 0, kOptionsLeft,
-                         kButtonTop, kOptionsSize, kOptionsSize, hwnd(), kBtnOptions);
+  btn_options_ = win::CreateControl(L"BUTTON", L"", WS_TABSTOP | WS_VISIBLE | BS_PUSHBUTTON, 0, 0,
+                                    0, 0, 0, hwnd(), kBtnOptions);
   // Pictures only: their texts are for screen readers.
   const DWORD picture_only = WS_TABSTOP | WS_VISIBLE | BS_PUSHBUTTON | BS_ICON;
-  btn_check_ = win::CreateControl(L"BUTTON", texts::kCheckButton, picture_only, 0, kCheckLeft,
-                                  kButtonTop, kOptionsSize, kOptionsSize, hwnd(), kBtnCheck);
-  btn_try_ = win::CreateControl(L"BUTTON", texts::kTryButton, picture_only, 0, kTryLeft, kButtonTop,
-                                kOptionsSize, kOptionsSize, hwnd(), kBtnTry);
-  btn_save_ = MakeButton(state_.save_caption.c_str(), state_.save, kBtnSave);
-  btn_back_ = MakeButton(texts::kBack, state_.back, kBtnBack);
-  btn_ok_ = MakeButton(texts::kNext, state_.next, kBtnOK);
-  btn_salir_ = MakeButton(texts::kExit, {kExitLeft, kButtonWidth, true, true}, kBtnSalir);
+  btn_check_ = win::CreateControl(L"BUTTON", texts::kCheckButton, picture_only, 0, 0, 0, 0, 0,
+                                  hwnd(), kBtnCheck);
+  btn_try_ = win::CreateControl(L"BUTTON", texts::kTryButton, picture_only, 0, 0, 0, 0, 0, hwnd(),
+                                kBtnTry);
+  btn_save_ = MakeButton(state_.save_caption.c_str(), kBtnSave);
+  btn_back_ = MakeButton(texts::kBack, kBtnBack);
+  btn_ok_ = MakeButton(texts::kNext, kBtnOK);
+  btn_salir_ = MakeButton(texts::kExit, kBtnSalir);
 
   tooltip_ = win::CreateToolTips(hwnd());
   win::AddToolTip(tooltip_, hwnd(), btn_options_, texts::kOptionsTip);
@@ -151,19 +145,70 @@ bool Init::Load() {
 
   oMagneticWnd.AddWindow(hwnd());
 
-  // The creator's own icon in the header; drawing failures leave it out.
-  std::wstring icon_file = self;
-  int icon_number = 0;
-  DrawFileIcon(blabla_.hwnd(), icon_file, icon_number, kHeaderIcon.x, kHeaderIcon.y);
+  options_picture_.Implement(btn_options_, L"CONFI", L"CONFI", win::ImageButton::Align::kCentre,
+                             dpi_);
+  save_picture_.Implement(btn_save_, L"SAV_A", L"SAV_D", win::ImageButton::Align::kLeft, dpi_);
+  check_picture_.Implement(btn_check_, L"COMPR", L"COMPR", win::ImageButton::Align::kCentre, dpi_);
+  try_picture_.Implement(btn_try_, L"PROBA", L"PROBA", win::ImageButton::Align::kCentre, dpi_);
 
-  options_picture_.Implement(btn_options_, L"CONFI", L"CONFI", win::ImageButton::Align::kCentre);
-  save_picture_.Implement(btn_save_, L"SAV_A", L"SAV_D", win::ImageButton::Align::kLeft);
-  check_picture_.Implement(btn_check_, L"COMPR", L"COMPR", win::ImageButton::Align::kCentre);
-  try_picture_.Implement(btn_try_, L"PROBA", L"PROBA", win::ImageButton::Align::kCentre);
-
+  LayOut();
   Apply(state_);
   saved_ = Now();
   return true;
+}
+
+void Init::DrawHeaderIcon() {
+  // The creator's own icon in the header, in the large icon's size at the
+  // wizard's dpi; drawing failures leave it out.
+  const FramePlace at = WizardFrameAt(dpi_).header_icon;
+  std::wstring icon_file = win::ExecutablePath();
+  int icon_number = 0;
+  DrawFileIcon(blabla_.hwnd(), icon_file, icon_number, at.left, at.top,
+               win::MetricAt(SM_CXICON, dpi_));
+}
+
+void Init::LayOut() {
+  const WizardFrame frame = WizardFrameAt(dpi_);
+  win::OwnedFont header_font = win::PointFont(L"MS Sans Serif", 825, true, dpi_);
+  win::OwnedFont subtitle_font = win::PointFont(L"MS Sans Serif", 825, false, dpi_);
+  win::OwnedFont button_font = win::PointFont(L"Tahoma", 825, false, dpi_);
+  Move(blabla_.hwnd(), frame.header);
+  Move(lbl_info_, frame.info);
+  Move(lbl_info2_, frame.info2);
+  SetFont(lbl_info_, header_font);
+  SetFont(lbl_info2_, subtitle_font);
+  lbt2_.PlaceAt(frame.top_line.left, frame.top_line.top, frame.top_line.width, dpi_);
+  for (int page = 0; page < kPageCount; ++page) {
+    if (Page(page).hwnd()) Page(page).SetDpi(dpi_);
+  }
+  lbt1_.PlaceAt(frame.bottom_line.left, frame.bottom_line.top, frame.bottom_line.width, dpi_);
+  Move(btn_options_, frame.options);
+  Move(btn_check_, frame.check);
+  Move(btn_try_, frame.try_);
+  for (HWND button : {btn_save_, btn_back_, btn_ok_, btn_salir_}) SetFont(button, button_font);
+  PlaceButton(btn_save_, state_.save);
+  PlaceButton(btn_back_, state_.back);
+  PlaceButton(btn_ok_, state_.next);
+  PlaceButton(btn_salir_, {kExitLeft, kButtonWidth, true, true});
+  // The old fonts go once no control uses them.
+  header_font_ = std::move(header_font);
+  subtitle_font_ = std::move(subtitle_font);
+  button_font_ = std::move(button_font);
+  options_picture_.SetDpi(dpi_);
+  save_picture_.SetDpi(dpi_);
+  check_picture_.SetDpi(dpi_);
+  try_picture_.SetDpi(dpi_);
+  DrawHeaderIcon();
+  if (IsWindowVisible(hwnd())) {
+    RedrawWindow(hwnd(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
+  }
+}
+
+void Init::ChangeDpi(WPARAM wparam, LPARAM lparam) {
+  const int dpi = win::TakeSuggestedPlace(hwnd(), wparam, lparam);
+  if (dpi == dpi_) return;
+  dpi_ = dpi;
+  LayOut();
 }
 
 void Init::Show() {
@@ -233,9 +278,9 @@ void Init::Apply(const WizardState& state) {
   win::SetText(lbl_info_, texts::kPageTitle[state.header]);
   win::SetText(lbl_info2_, texts::kPageSubtitle[state.header]);
   win::SetText(btn_save_, state.save_caption);
-  Place(btn_save_, state.save);
-  Place(btn_back_, state.back);
-  Place(btn_ok_, state.next);
+  PlaceButton(btn_save_, state.save);
+  PlaceButton(btn_back_, state.back);
+  PlaceButton(btn_ok_, state.next);
   state_ = state;
 
   // A step can hide or disable the control that had the focus: the keyboard
@@ -355,6 +400,9 @@ LRESULT Init::OnMessage(UINT msg, WPARAM wparam, LPARAM lparam) {
         return 0;
       }
       break;
+    case WM_DPICHANGED:
+      ChangeDpi(wparam, lparam);
+      return 0;
     case WM_DESTROY:
       PostQuitMessage(0);
       return 0;

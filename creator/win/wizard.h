@@ -33,9 +33,6 @@ class HeaderBand : public win::Window {
 
 class Init : public win::Window, public WizardHost {
  public:
-  // Client pixels: 7425 x 5400 twips.
-  static constexpr int kClientWidth = 495;
-  static constexpr int kClientHeight = 360;
   // The buttons' control ids.
   enum : int { kBtnOptions = 201, kBtnSave, kBtnBack, kBtnOK, kBtnSalir, kBtnCheck, kBtnTry };
 
@@ -48,6 +45,7 @@ class Init : public win::Window, public WizardHost {
 
   // WizardHost
   HWND Window() const override { return hwnd(); }
+  int Dpi() const override { return dpi_; }
   HWND SaveButton() const override { return btn_save_; }
   void TurnToAutorunPage() override;
   win::MagneticWindows& Magnetic() override { return oMagneticWnd; }
@@ -68,7 +66,12 @@ class Init : public win::Window, public WizardHost {
 
  private:
   bool Load();
-  HWND MakeButton(const wchar_t* caption, const ButtonState& place, int id);
+  HWND MakeButton(const wchar_t* caption, int id);
+  // The frame's parts, fonts and pictures at dpi_, the pages' included.
+  void LayOut();
+  void ChangeDpi(WPARAM wparam, LPARAM lparam);
+  void DrawHeaderIcon();
+  void PlaceButton(HWND button, const ButtonState& state) const;
   void OnNext();
   void OnBack();
   void OnSave();
@@ -130,6 +133,7 @@ class Init : public win::Window, public WizardHost {
   win::ImageButton save_picture_;
   win::ImageButton check_picture_;
   win::ImageButton try_picture_;
+  int dpi_ = 96;
   win::OwnedFont header_font_;
   win::OwnedFont subtitle_font_;
   win::OwnedFont button_font_;

@@ -16,6 +16,8 @@ class WizardHost {
   virtual ~WizardHost() = default;
   // The wizard's window: the owner of the pages' dialogs and message boxes.
   virtual HWND Window() const = 0;
+  // The dpi the wizard is laid out for, which its pages follow.
+  virtual int Dpi() const = 0;
   // `BtnSave`: page 2 reads its caption (its role) and sets its enabled
   // state; page 3 sets its enabled state.
   virtual HWND SaveButton() const = 0;

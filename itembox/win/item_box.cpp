@@ -97,15 +97,15 @@ class ItemBox::QuietChanges {
   ItemBox& box_;
 };
 
-ItemBox::ItemBox(Variant variant, const ItemBoxProperties& props)
-    : props_(props), variant_(variant) {
-  const DesignPlaces design = DesignPlacesOf(variant);
+ItemBox::ItemBox(Variant variant, const ItemBoxProperties& props, int dpi)
+    : props_(props), variant_(variant), dpi_(dpi) {
+  const DesignPlaces design = DesignPlacesOf(variant, dpi_);
   header_ = design.header;
   image_ = design.image;
   go_place_ = design.go;
   sec_place_ = design.sec;
   title_ = kNewCaption;
-  title_size_ = MeasureTitle(title_);
+  title_size_ = MeasureTitle(title_, dpi_);
   title_top_ = (header_.height - title_size_.cy) / 2;
   // Until the first redraw the body has the colours of a new box.
   box_back_ = description_back_ = image_back_ = mask_back_ =
@@ -131,28 +131,9 @@ bool ItemBox::Build(HWND parent, const RECT& place, const ItemBoxProperties& sho
   // The parts are made where the first showing puts them and with the texts
   // it gives them, so that showing has nothing left to move or relabel: every
   // change to a window is a round trip to the window manager.
-  const int width = place.right - place.left;
-  const int height = place.bottom - place.top;
-  const DesignPlaces design = DesignPlacesOf(variant_);
-  desc_place_ = design.description;
-  mask_place_ = design.mask;
-  bool sec_shown = true;
-  const itembox::ResizeLayout layout = LayoutParts(width, height, header_.height, title_size_.cy);
-  if (layout.complete) {
-    desc_place_ = layout.description;
-    mask_place_ = layout.mask;
-    const ButtonPlacement first = PlaceButtons(
-        variant_, width, height, shown_first.BtnSecEna, shown_first.BtnGoCaption.size(),
-        shown_first.BtnSecCaption.size(), go_place_, sec_place_);
-    const ButtonPlacement placed =
-        PlaceButtons(variant_, width, height, props_.BtnSecEna, props_.BtnGoCaption.size(),
-                     props_.BtnSecCaption.size(), first.go, first.sec);
-    go_place_ = placed.go;
-    sec_place_ = placed.sec;
-    sec_shown = placed.sec_shown;
-    go_text_ = props_.BtnGoCaption;
-    sec_text_ = props_.BtnSecCaption;
-  }
+  const bool laid_out =
+      PlaceAtDesign(shown_first, place.right - place.left, place.bottom - place.top);
+  const bool sec_shown = !laid_out || props_.BtnSecEna == 0;
   auto make = [this](const wchar_t* cls, const std::wstring& text, DWORD style, const Rect& r,
                      int id) {
     return win::CreateControl(cls, text.c_str(), style, 0, r.left, r.top, r.width, r.height, hwnd(),
@@ -174,11 +155,68 @@ bool ItemBox::Build(HWND parent, const RECT& place, const ItemBoxProperties& sho
            BS_PUSHBUTTON | WS_TABSTOP | (sec_shown ? WS_VISIBLE : WS_DISABLED), sec_place_, kSecId);
   if (!sec_) return false;
   for (HWND part : {description_, go_, sec_}) {
-    SendMessageW(part, WM_SETFONT, reinterpret_cast<WPARAM>(ControlFont()), FALSE);
+    SendMessageW(part, WM_SETFONT, reinterpret_cast<WPARAM>(ControlFont(dpi_)), FALSE);
   }
   SkipCoveredScrollBar(description_);
   built_ = true;
   return true;
+}
+
+bool ItemBox::PlaceAtDesign(const ItemBoxProperties& shown_first, int width, int height) {
+  const DesignPlaces design = DesignPlacesOf(variant_, dpi_);
+  desc_place_ = design.description;
+  mask_place_ = design.mask;
+  const itembox::ResizeLayout layout =
+      LayoutParts(width, height, header_.height, title_size_.cy, dpi_);
+  if (!layout.complete) return false;
+  desc_place_ = layout.description;
+  mask_place_ = layout.mask;
+  const ButtonPlacement first =
+      PlaceButtons(variant_, width, height, shown_first.BtnSecEna, shown_first.BtnGoCaption.size(),
+                   shown_first.BtnSecCaption.size(), go_place_, sec_place_, dpi_);
+  const ButtonPlacement placed =
+      PlaceButtons(variant_, width, height, props_.BtnSecEna, props_.BtnGoCaption.size(),
+                   props_.BtnSecCaption.size(), first.go, first.sec, dpi_);
+  go_place_ = placed.go;
+  sec_place_ = placed.sec;
+  go_text_ = props_.BtnGoCaption;
+  sec_text_ = props_.BtnSecCaption;
+  return true;
+}
+
+void ItemBox::SetDpi(int dpi, const RECT& place) {
+  if (dpi == dpi_ || !built_) {
+    Move(place);
+    return;
+  }
+  QuietChanges quiet(*this);
+  dpi_ = dpi;
+  const DesignPlaces design = DesignPlacesOf(variant_, dpi_);
+  header_ = design.header;
+  image_ = design.image;
+  go_place_ = design.go;
+  sec_place_ = design.sec;
+  title_size_ = MeasureTitle(title_, dpi_);
+  title_top_ = (header_.height - title_size_.cy) / 2;
+  for (HWND part : {description_, go_, sec_}) {
+    SendMessageW(part, WM_SETFONT, reinterpret_cast<WPARAM>(ControlFont(dpi_)), FALSE);
+  }
+  PlaceAtDesign(props_, place.right - place.left, place.bottom - place.top);
+  const struct {
+    HWND part;
+    const Rect& r;
+  } parts[] = {
+      {description_, desc_place_}, {mask_, mask_place_}, {go_, go_place_}, {sec_, sec_place_}};
+  for (const auto& p : parts) {
+    SetWindowPos(p.part, nullptr, p.r.left, p.r.top, p.r.width, p.r.height,
+                 SWP_NOZORDER | SWP_NOACTIVATE);
+  }
+  // The description wraps anew in its new width and font.
+  UpdateMask();
+  MoveWindow(hwnd(), place.left, place.top, place.right - place.left, place.bottom - place.top,
+             FALSE);
+  ResizeLayout();
+  PicturesForDpi();
 }
 
 void ItemBox::SetHeaderLightColor(Colour value) {
@@ -283,7 +321,7 @@ void ItemBox::Move(const RECT& place) {
 }
 
 Rect ItemBox::TitleRect() const {
-  return {header_.left + kTitleLeft, header_.top + title_top_, title_size_.cx, title_size_.cy};
+  return {header_.left + TitleLeft(dpi_), header_.top + title_top_, title_size_.cx, title_size_.cy};
 }
 
 void ItemBox::ResizeLayout() {
@@ -292,7 +330,7 @@ void ItemBox::ResizeLayout() {
   RECT client;
   GetClientRect(hwnd(), &client);
   const itembox::ResizeLayout layout =
-      LayoutParts(client.right, client.bottom, header_.height, title_size_.cy);
+      LayoutParts(client.right, client.bottom, header_.height, title_size_.cy, dpi_);
   if (layout.header_placed) {
     title_top_ = layout.label_top;
     header_.width = layout.header_width;
@@ -308,7 +346,7 @@ void ItemBox::SetPartTexts() {
   SetText(sec_, &sec_text_, props_.BtnSecCaption);
   if (props_.Caption != title_) {
     title_ = props_.Caption;
-    title_size_ = MeasureTitle(title_);
+    title_size_ = MeasureTitle(title_, dpi_);
     // The title is painted, not a window: the box's own text carries it for
     // whoever reads windows (screen readers, test drivers).
     SetWindowTextW(hwnd(), title_.c_str());
@@ -343,8 +381,8 @@ void ItemBox::Redraw() {
   // Header. Colours that name no system colour leave it as it was.
   header_shown_ = variant_ == Variant::kLauncher || props_.Style == 0;
   if (header_shown_) {
-    if (auto lines = GradientLines(props_.HeaderLightColor, props_.HeaderDarkColor, kHeaderHeight,
-                                   &win::SystemColour)) {
+    if (auto lines = GradientLines(props_.HeaderLightColor, props_.HeaderDarkColor,
+                                   HeaderHeight(dpi_), &win::SystemColour)) {
       header_lines_ = ToColorrefs(*lines);
       if (auto text = win::ToColorref(props_.TextColor)) title_colour_ = *text;
     }
@@ -365,14 +403,16 @@ void ItemBox::Redraw() {
   }
 
   // Frame.
-  if (variant_ == Variant::kLauncher && width >= 2) header_ = {1, 1, width - 2, kHeaderHeight};
+  if (variant_ == Variant::kLauncher && width >= 2 * OutlineWidth(dpi_)) {
+    header_ = LauncherHeader(width, dpi_);
+  }
   border_shown_ = true;
   border_ = {0, 0, width, height};
   if (auto border = win::ToColorref(props_.BorderColor)) border_colour_ = *border;
 
   const ButtonPlacement placed =
       PlaceButtons(variant_, width, height, props_.BtnSecEna, props_.BtnGoCaption.size(),
-                   props_.BtnSecCaption.size(), go_place_, sec_place_);
+                   props_.BtnSecCaption.size(), go_place_, sec_place_, dpi_);
   Place(go_, &go_place_, placed.go);
   Place(sec_, &sec_place_, placed.sec);
   if ((IsWindowEnabled(sec_) != FALSE) != placed.sec_shown) EnableWindow(sec_, placed.sec_shown);

@@ -64,6 +64,10 @@ class ItemBox : public win::Window {
   void Show(bool visible = true);
   // `place` in the parent's client pixels.
   void Move(const RECT& place);
+  // The box moved to a monitor of another dpi: it goes to `place` and lays
+  // its parts out for `dpi`, with fonts and pictures made again for it.
+  void SetDpi(int dpi, const RECT& place);
+  int dpi() const { return dpi_; }
 
   // What the box paints itself, in its client pixels.
   bool HeaderShown() const { return header_shown_; }
@@ -79,12 +83,14 @@ class ItemBox : public win::Window {
   HWND SecButton() const { return sec_; }
 
  protected:
-  ItemBox(Variant variant, const ItemBoxProperties& props);
-  // Creates the box, hidden, with its parts. On failure nothing is left behind
-  // and false is returned. The parts go where showing the box with the
-  // properties `shown_first`, then setting its own, puts them (a button whose
-  // caption empties keeps the width it had).
+  ItemBox(Variant variant, const ItemBoxProperties& props, int dpi);
+  // Creates the box, hidden, with its parts laid out for the dpi. On failure
+  // nothing is left behind and false is returned. The parts go where showing
+  // the box with the properties `shown_first`, then setting its own, puts
+  // them (a button whose caption empties keeps the width it had).
   bool Build(HWND parent, const RECT& place, const ItemBoxProperties& shown_first);
+  // The pictures made again for a new dpi, after the parts took their places.
+  virtual void PicturesForDpi() {}
 
   void Redraw();
   void InvalidateImage();
@@ -114,6 +120,10 @@ class ItemBox : public win::Window {
   class QuietChanges;
 
   void ResizeLayout();
+  // Where the parts go in a box of width × height at dpi_, as a first
+  // showing with `shown_first` and then the box's own properties puts them.
+  // False when the box is too small for them: they keep the design's places.
+  bool PlaceAtDesign(const ItemBoxProperties& shown_first, int width, int height);
   // Out of sight without drawing; `for_good` when the box is destroyed next.
   void HideQuietly(bool for_good);
   void SetPartTexts();
@@ -125,6 +135,7 @@ class ItemBox : public win::Window {
   LRESULT PartColours(HDC dc, HWND part) const;
 
   const Variant variant_;
+  int dpi_;
   bool built_ = false;
   int quiet_depth_ = 0;
   bool quieted_ = false;

@@ -72,10 +72,11 @@ void ItemBox::Paint(HDC dc) const {
     alpha_image_.Draw(dc, image_.left, image_.top);
   }
   if (border_shown_ && border_.width > 0 && border_.height > 0) {
-    Fill(dc, border_.left, border_.top, border_.width, 1, border_colour_);
-    Fill(dc, border_.left, border_.bottom() - 1, border_.width, 1, border_colour_);
-    Fill(dc, border_.left, border_.top, 1, border_.height, border_colour_);
-    Fill(dc, border_.right() - 1, border_.top, 1, border_.height, border_colour_);
+    const int line = OutlineWidth(dpi_);
+    Fill(dc, border_.left, border_.top, border_.width, line, border_colour_);
+    Fill(dc, border_.left, border_.bottom() - line, border_.width, line, border_colour_);
+    Fill(dc, border_.left, border_.top, line, border_.height, border_colour_);
+    Fill(dc, border_.right() - line, border_.top, line, border_.height, border_colour_);
   }
   RestoreDC(dc, saved);
 }
@@ -90,7 +91,7 @@ void ItemBox::PaintHeader(HDC dc) const {
   PaintLines(dc, header_lines_, header_);
   SetBkMode(dc, TRANSPARENT);
   ::SetTextColor(dc, title_colour_);
-  SelectObject(dc, TitleFont());
+  SelectObject(dc, TitleFont(dpi_));
   RECT title = ToRect(TitleRect());
   DrawTextW(dc, title_.c_str(), -1, &title, DT_NOPREFIX | DT_LEFT | DT_TOP | DT_NOCLIP);
   RestoreDC(dc, saved);

@@ -2,29 +2,33 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 
 #include "win32/handles.h"
 #include "win32/memory_picture.h"
+#include "win32/point_font.h"
 
 namespace itembox {
 
 namespace {
 
-// 8.25 pt at the screen's resolution.
-int FontHeight() {
-  win::WindowDc screen(nullptr);
-  return -MulDiv(825, GetDeviceCaps(screen.get(), LOGPIXELSY), 7200);
-}
+// One font at each dpi asked for.
+class FontsByDpi {
+ public:
+  FontsByDpi(bool bold, BYTE charset) : bold_(bold), charset_(charset) {}
+  HFONT At(int dpi) {
+    for (const auto& [made_for, font] : fonts_) {
+      if (made_for == dpi) return font.get();
+    }
+    fonts_.emplace_back(dpi, win::PointFont(L"Tahoma", 825, bold_, dpi, charset_));
+    return fonts_.back().second.get();
+  }
 
-HFONT MakeTahoma(int weight, BYTE charset) {
-  LOGFONTW font = {};
-  font.lfHeight = FontHeight();
-  font.lfWeight = weight;
-  font.lfCharSet = charset;
-  font.lfQuality = DEFAULT_QUALITY;
-  lstrcpynW(font.lfFaceName, L"Tahoma", LF_FACESIZE);
-  return CreateFontIndirectW(&font);
-}
+ private:
+  bool bold_;
+  BYTE charset_;
+  std::vector<std::pair<int, win::OwnedFont>> fonts_;
+};
 
 // One painted strip.
 class Strip {
@@ -52,21 +56,21 @@ class Strip {
 
 }  // namespace
 
-HFONT ControlFont() {
-  static win::OwnedFont font(MakeTahoma(FW_NORMAL, DEFAULT_CHARSET));
-  return font.get();
+HFONT ControlFont(int dpi) {
+  static FontsByDpi fonts(false, DEFAULT_CHARSET);
+  return fonts.At(dpi);
 }
 
-HFONT TitleFont() {
-  static win::OwnedFont font(MakeTahoma(FW_BOLD, EASTEUROPE_CHARSET));
-  return font.get();
+HFONT TitleFont(int dpi) {
+  static FontsByDpi fonts(true, EASTEUROPE_CHARSET);
+  return fonts.At(dpi);
 }
 
-SIZE MeasureTitle(const std::wstring& text) {
+SIZE MeasureTitle(const std::wstring& text, int dpi) {
   static win::OwnedMemoryDc dc(CreateCompatibleDC(nullptr));
   RECT rect = {0, 0, 0, 0};
   if (!dc) return {0, 0};
-  win::Selection font(dc.get(), TitleFont());
+  win::Selection font(dc.get(), TitleFont(dpi));
   // A label keeps one line's height even when its caption is empty.
   DrawTextW(dc.get(), text.empty() ? L" " : text.c_str(), -1, &rect,
             DT_CALCRECT | DT_NOPREFIX | DT_LEFT | DT_TOP);

@@ -1,5 +1,6 @@
 // GDI objects that every item box of the process shares: made on first use,
-// kept until the process ends.
+// kept until the process ends. The fonts are made for each dpi a box is shown
+// at (one, or a few with monitors of different scales).
 #pragma once
 
 #include <windows.h>
@@ -10,12 +11,12 @@
 namespace itembox {
 
 // "Tahoma" 8.25 pt: buttons and description.
-HFONT ControlFont();
+HFONT ControlFont(int dpi);
 // "Tahoma" 8.25 pt bold, character set 238: the title.
-HFONT TitleFont();
+HFONT TitleFont(int dpi);
 
 // Size of `text` in the title font, as a label that sizes itself to its text.
-SIZE MeasureTitle(const std::wstring& text);
+SIZE MeasureTitle(const std::wstring& text, int dpi);
 
 // A memory DC holding a strip `width` pixels wide whose row y has the colour
 // lines[y]: a gradient painted once for every box with the same colours and

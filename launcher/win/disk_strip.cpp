@@ -3,9 +3,11 @@
 #include <shellapi.h>
 
 #include "launcher/disk_usage.h"
-#include "launcher/win/twips.h"
+#include "win32/point_font.h"
+#include "win32/screen_units.h"
 #include "win32/system_colour.h"
 #include "win32/text_width.h"
+#include "win32/window_dpi.h"
 
 namespace launcher {
 
@@ -13,7 +15,7 @@ namespace {
 
 constexpr wchar_t kClassName[] = L"AutorunUserControl1";
 
-// Design places in twips; the drive icon's place is in pixels.
+// Design places in twips; the drive icon's place is in pixels at 96 dpi.
 constexpr int kPartsLeft = 600;
 constexpr int kTitleTop = 15;
 constexpr int kBarTop = 240;
@@ -24,6 +26,42 @@ constexpr POINT kIconPlace = {0, 8};
 constexpr int kFontCentipoints = 675;
 // Posted to the strip by Fill: look up and draw the drive's icon.
 constexpr UINT kMsgDrawIcon = WM_USER + 1;
+// SHGetImageList's lists beyond the large one: 48 px at 96 dpi, and 256 px.
+constexpr int kExtraLargeList = 2;
+constexpr int kJumboList = 4;
+
+int IconSizeOf(HIMAGELIST list) {
+  int cx = 0, cy = 0;
+  return list && ImageList_GetIconSize(list, &cx, &cy) ? cx : 0;
+}
+
+// The system's icon list of the drive icons at `size`, or failing that the
+// smallest list of larger ones (the icon is then drawn smaller), or the large
+// list. The lists belong to the system.
+HIMAGELIST IconListFor(HIMAGELIST large, int size) {
+  if (IconSizeOf(large) == size) return large;
+  using GetImageListFn = HRESULT(WINAPI*)(int, REFIID, void**);
+  static const auto get_list = [] {
+    const HMODULE shell = GetModuleHandleW(L"shell32.dll");
+    return shell ? reinterpret_cast<GetImageListFn>(
+                       reinterpret_cast<void*>(GetProcAddress(shell, "SHGetImageList")))
+                 : nullptr;
+  }();
+  // IID_IImageList: the lists are handed out as that interface, which is the
+  // HIMAGELIST itself.
+  static const GUID kImageListInterface = {
+      0x46eb5926, 0x582e, 0x4017, {0x9f, 0xdf, 0xe8, 0x99, 0x8d, 0xaa, 0x09, 0x50}};
+  HIMAGELIST best = IconSizeOf(large) > size ? large : nullptr;
+  for (int which : {kExtraLargeList, kJumboList}) {
+    void* list = nullptr;
+    if (!get_list || FAILED(get_list(which, kImageListInterface, &list)) || !list) continue;
+    const auto candidate = static_cast<HIMAGELIST>(list);
+    const int candidate_size = IconSizeOf(candidate);
+    if (candidate_size == size) return candidate;
+    if (candidate_size > size && (!best || candidate_size < IconSizeOf(best))) best = candidate;
+  }
+  return best ? best : large;
+}
 
 COLORREF Resolve(document::Colour colour, int fallback_index) {
   return win::ToColorref(colour).value_or(GetSysColor(fallback_index));
@@ -40,34 +78,50 @@ std::wstring DecimalSeparator() {
 }  // namespace
 
 bool UserControl1::Create(HWND parent, const RECT& place, const std::wstring& launcher_folder,
-                          const std::wstring& caption) {
+                          const std::wstring& caption, int dpi) {
   drive_root_ = DriveRootOf(launcher_folder);
+  dpi_ = dpi;
   SetBackColor(back_colour_);
   if (!CreateWin(kClassName, 0, WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN, L"", place.left, place.top,
                  place.right - place.left, place.bottom - place.top, parent, nullptr)) {
     return false;
   }
-  const int tpp_x = ScreenTwipsPerPixelX();
-  const int tpp_y = ScreenTwipsPerPixelY();
-  {
-    win::WindowDc screen(nullptr);
-    const int dpi = screen.get() ? GetDeviceCaps(screen.get(), LOGPIXELSY) : 96;
-    font_.reset(CreateFontW(-MulDiv(kFontCentipoints, dpi, 7200), 0, 0, 0, FW_NORMAL, FALSE, FALSE,
-                            FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
-                            DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE, L"Tahoma"));
-  }
   const DWORD label_style = WS_VISIBLE | SS_LEFT | SS_NOPREFIX;
-  titlelbl_ = win::CreateControl(L"STATIC", L"", label_style, 0, kPartsLeft / tpp_x,
-                                 kTitleTop / tpp_y, 0, 0, hwnd(), 1);
-  label_ = win::CreateControl(L"STATIC", L"", label_style, 0, kPartsLeft / tpp_x, kLabelTop / tpp_y,
-                              0, 0, hwnd(), 2);
-  for (HWND l : {titlelbl_, label_}) {
-    if (l) SendMessageW(l, WM_SETFONT, reinterpret_cast<WPARAM>(font_.get()), FALSE);
-  }
-  progressbar_.Create(hwnd(), kPartsLeft / tpp_x, kBarTop / tpp_y, kBarWidth / tpp_x);
+  titlelbl_ = win::CreateControl(L"STATIC", L"", label_style, 0, 0, 0, 0, 0, hwnd(), 1);
+  label_ = win::CreateControl(L"STATIC", L"", label_style, 0, 0, 0, 0, 0, hwnd(), 2);
+  progressbar_.Create(hwnd(), 0, 0, 0, dpi_);
+  LayOutParts();
   SetCaption(caption);
   Fill();
   return true;
+}
+
+void UserControl1::PlaceAt(const RECT& place, int dpi) {
+  if (!hwnd()) return;
+  MoveWindow(hwnd(), place.left, place.top, place.right - place.left, place.bottom - place.top,
+             FALSE);
+  if (dpi == dpi_) return;
+  dpi_ = dpi;
+  LayOutParts();
+  // The labels' texts measured again in the new font.
+  for (HWND l : {titlelbl_, label_}) {
+    if (l) SetLabelText(l, win::GetText(l));
+  }
+  DrawDriveIcon();
+  InvalidateRect(hwnd(), nullptr, TRUE);
+}
+
+void UserControl1::LayOutParts() {
+  const auto px = [this](int twips) { return win::TwipsToPixels(twips, dpi_); };
+  win::OwnedFont font = win::PointFont(L"Tahoma", kFontCentipoints, false, dpi_);
+  for (HWND l : {titlelbl_, label_}) {
+    if (l) SendMessageW(l, WM_SETFONT, reinterpret_cast<WPARAM>(font.get()), FALSE);
+  }
+  font_ = std::move(font);
+  const UINT flags = SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE;
+  if (titlelbl_) SetWindowPos(titlelbl_, nullptr, px(kPartsLeft), px(kTitleTop), 0, 0, flags);
+  if (label_) SetWindowPos(label_, nullptr, px(kPartsLeft), px(kLabelTop), 0, 0, flags);
+  progressbar_.PlaceAt(px(kPartsLeft), px(kBarTop), px(kBarWidth), dpi_);
 }
 
 void UserControl1::Fill() {
@@ -92,7 +146,9 @@ void UserControl1::DrawDriveIcon() {
     const DWORD_PTR list = SHGetFileInfoW(drive_root_.c_str(), 0, &info, sizeof(info),
                                           SHGFI_SYSICONINDEX | SHGFI_LARGEICON);
     if (list) {
-      icons_ = reinterpret_cast<HIMAGELIST>(list);
+      // The system's large icon size at the strip's dpi.
+      icon_size_ = win::MetricAt(SM_CXICON, dpi_);
+      icons_ = IconListFor(reinterpret_cast<HIMAGELIST>(list), icon_size_);
       icon_index_ = info.iIcon;
     }
   }
@@ -153,7 +209,13 @@ void UserControl1::Paint(HDC dc) {
   GetClientRect(hwnd(), &r);
   FillRect(dc, &r, back_brush_.get());
   if (icons_ && icon_index_ >= 0) {
-    ImageList_Draw(icons_, icon_index_, dc, kIconPlace.x, kIconPlace.y, ILD_TRANSPARENT);
+    const int x = win::ScalePixels(kIconPlace.x, dpi_);
+    const int y = win::ScalePixels(kIconPlace.y, dpi_);
+    if (IconSizeOf(icons_) == icon_size_) {
+      ImageList_Draw(icons_, icon_index_, dc, x, y, ILD_TRANSPARENT);
+    } else if (win::OwnedIcon icon{ImageList_GetIcon(icons_, icon_index_, ILD_TRANSPARENT)}) {
+      DrawIconEx(dc, x, y, icon.get(), icon_size_, icon_size_, 0, nullptr, DI_NORMAL);
+    }
   }
 }
 

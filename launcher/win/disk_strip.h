@@ -19,12 +19,16 @@ namespace launcher {
 class UserControl1 : public win::Window {
  public:
   // Creates the strip as a visible child of `parent` at `place` (pixels, in
-  // the parent's client area; the launcher's is 209 × 49 px) and fills it.
-  // `launcher_folder` is the folder the launcher runs from; the strip shows
-  // its drive. `caption` is the title until a fill replaces it. False when
-  // Windows refuses.
+  // the parent's client area; the launcher's is 209 × 49 px at 96 dpi) and
+  // fills it; its parts are laid out for `dpi`. `launcher_folder` is the
+  // folder the launcher runs from; the strip shows its drive. `caption` is
+  // the title until a fill replaces it. False when Windows refuses.
   bool Create(HWND parent, const RECT& place, const std::wstring& launcher_folder,
-              const std::wstring& caption);
+              const std::wstring& caption, int dpi);
+
+  // Moves the strip (pixels, in the parent's client area) and lays its parts
+  // out for `dpi`: their places, the font and the drive's icon.
+  void PlaceAt(const RECT& place, int dpi);
 
   // Reads the drive again: icon, display name, sizes and bar. Runs by itself
   // when the strip is created and whenever it is shown with ShowWindow; call
@@ -54,6 +58,7 @@ class UserControl1 : public win::Window {
 
  private:
   void SetLabelText(HWND label, const std::wstring& text);
+  void LayOutParts();
   void DrawDriveIcon();
   void QueryDiskSpace();
   void Paint(HDC dc);
@@ -62,13 +67,16 @@ class UserControl1 : public win::Window {
   document::Colour fore_colour_ = document::kButtonText;
   document::Colour back_colour_ = document::kButtonFace;
   win::OwnedBrush back_brush_;
+  int dpi_ = 96;
   win::OwnedFont font_;
   HWND titlelbl_ = nullptr;  // child windows, they die with the strip
   HWND label_ = nullptr;
   VistaProg progressbar_;
-  // The system's large-icon list belongs to the system; it is never freed.
+  // The system's icon list of the drive icon's size; it belongs to the
+  // system and is never freed.
   HIMAGELIST icons_ = nullptr;
   int icon_index_ = -1;
+  int icon_size_ = 32;       // pixels: the list's, or what the icon is drawn at
   bool icon_asked_ = false;  // a message to draw the icon is on its way
 };
 

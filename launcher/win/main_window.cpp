@@ -2,6 +2,7 @@
 
 #include "launcher/texts.h"
 #include "win32/point_font.h"
+#include "win32/window_dpi.h"
 
 namespace launcher {
 
@@ -49,16 +50,19 @@ frmMain::~frmMain() {
 }
 
 bool frmMain::Create() {
-  RECT frame = {0, 0, TwipsToPixels(kClientWidthTwips), TwipsToPixels(kClientHeightTwips)};
-  AdjustWindowRectEx(&frame, kStyle, FALSE, kExStyle);
-  const int width = frame.right - frame.left;
-  const int height = frame.bottom - frame.top;
-  const int left = (GetSystemMetrics(SM_CXSCREEN) - width) / 2;
-  const int top = (GetSystemMetrics(SM_CYSCREEN) - height) / 2;
-  if (!CreateWin(kMainWindowClass, kExStyle, kStyle, L"", left, top, width, height, nullptr,
-                 nullptr)) {
+  // Sized for the system's dpi, where the window opens (the primary screen);
+  // once it exists it says the dpi it is on.
+  dpi_ = win::SystemDpi();
+  if (!CreateWin(kMainWindowClass, kExStyle, kStyle, L"", 0, 0, 0, 0, nullptr, nullptr)) {
     return false;
   }
+  dpi_ = win::DpiOf(hwnd());
+  const MainWindowLayout layout = MainWindowAt(dpi_);
+  const SIZE frame =
+      win::FrameSize(layout.client_width, layout.client_height, kStyle, kExStyle, dpi_);
+  SetWindowPos(hwnd(), nullptr, (GetSystemMetrics(SM_CXSCREEN) - frame.cx) / 2,
+               (GetSystemMetrics(SM_CYSCREEN) - frame.cy) / 2, frame.cx, frame.cy,
+               SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOREDRAW);
   // The application icon stays the large icon; the small one becomes the drive's.
   SendMessageW(hwnd(), WM_SETICON, ICON_BIG,
                reinterpret_cast<LPARAM>(LoadImageW(win::Instance(), L"ICONO", IMAGE_ICON,
@@ -67,8 +71,8 @@ bool frmMain::Create() {
 
   if (parts_) parts_->CreateChildren(*this);
 
-  const Place tabs = ToPixels(kTabStripPlace);
-  if (!tab_strip_.Create(hwnd(), tabs.left, tabs.top, tabs.width, tabs.height, kTabStripId)) {
+  const Place tabs = layout.tab_strip;
+  if (!tab_strip_.Create(hwnd(), tabs.left, tabs.top, tabs.width, tabs.height, kTabStripId, dpi_)) {
     return false;
   }
   tab_strip_.SetFont(L"Tahoma", 825, true);
@@ -76,16 +80,38 @@ bool frmMain::Create() {
     if (parts_) parts_->TabChanged(*this, previous, next);
   };
 
-  const Place text = ToPixels(kText1Place);
+  const Place text = layout.text1;
   text1_ = win::CreateControl(L"STATIC", L"", WS_VISIBLE | SS_LEFT | SS_NOPREFIX, 0, text.left,
                               text.top, text.width, text.height, hwnd(), kText1Id);
   if (!text1_) return false;
-  text1_font_ = win::PointFont(L"Tahoma", 900, true);
+  text1_font_ = win::PointFont(L"Tahoma", 900, true, dpi_);
   SendMessageW(text1_, WM_SETFONT, reinterpret_cast<WPARAM>(text1_font_.get()), FALSE);
 
   menu_ = MakeTrayMenu();
   children_made_ = true;
   return true;
+}
+
+void frmMain::LayOut() {
+  const MainWindowLayout layout = MainWindowAt(dpi_);
+  const Place tabs = layout.tab_strip;
+  tab_strip_.Move(tabs.left, tabs.top, tabs.width, tabs.height);
+  tab_strip_.SetDpi(dpi_);
+  const Place text = layout.text1;
+  MoveWindow(text1_, text.left, text.top, text.width, text.height, FALSE);
+  win::OwnedFont font = win::PointFont(L"Tahoma", 900, true, dpi_);
+  SendMessageW(text1_, WM_SETFONT, reinterpret_cast<WPARAM>(font.get()), FALSE);
+  text1_font_ = std::move(font);
+  if (parts_) parts_->DpiChanged(*this);
+  Resize(SIZE_RESTORED);
+  RedrawWindow(hwnd(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
+}
+
+void frmMain::ChangeDpi(WPARAM wparam, LPARAM lparam) {
+  const int dpi = win::TakeSuggestedPlace(hwnd(), wparam, lparam);
+  if (dpi == dpi_ || !children_made_) return;
+  dpi_ = dpi;
+  LayOut();
 }
 
 void frmMain::Load() {
@@ -153,7 +179,7 @@ void frmMain::SetTextColour(COLORREF colour) {
 
 Place frmMain::PanelPlace() const {
   const RECT r = tab_strip_.PlaceInParent();
-  return PanelOverTabStrip({r.left, r.top, r.right - r.left, r.bottom - r.top});
+  return PanelOverTabStrip({r.left, r.top, r.right - r.left, r.bottom - r.top}, dpi_);
 }
 
 HMENU frmMain::tray_menu() const { return menu_ ? GetSubMenu(menu_.get(), 0) : nullptr; }
@@ -220,6 +246,9 @@ LRESULT frmMain::OnMessage(UINT msg, WPARAM wparam, LPARAM lparam) {
       return 0;
     case kMsgShown:
       FinishShowing();
+      return 0;
+    case WM_DPICHANGED:
+      ChangeDpi(wparam, lparam);
       return 0;
     case WM_COMMAND:
       if (lparam == 0 && LOWORD(wparam) == kMenuRestore) {

@@ -31,8 +31,12 @@ class frmMainParts {
   // Creation, after the window and before TabStrip and Text1, so that the panel
   // lies above the tab strip: DiskInfo at kDiskInfoPlace, ISPanel at
   // kPanelPlace (background black) and box(0) inside it at kTemplateBoxPlace,
-  // all converted with ToPixels. Children of window.hwnd().
+  // all converted with ToPixels at window.dpi(). Children of window.hwnd().
   virtual void CreateChildren(frmMain& window) = 0;
+  // The window moved to a monitor of another dpi (window.dpi()): the parts
+  // take their places, fonts and pictures for it. The panel's place follows
+  // with MovePanel.
+  virtual void DpiChanged(frmMain& window) = 0;
 
   // Load steps 1 to 3, in this order. Each reads window.document_path() anew
   // and reports its own failure (ShowAppMessage); none ends the launcher.
@@ -68,7 +72,8 @@ class frmMain : public win::Window {
   ~frmMain() override;
 
   // Creates the window, hidden and centred on the screen, with its children at
-  // their design places. Returns false when Windows refuses.
+  // their design places at the dpi it is shown at. Returns false when Windows
+  // refuses.
   bool Create();
   // The load step: reading steps, caption, tab-strip font, template box.
   void Load();
@@ -79,6 +84,8 @@ class frmMain : public win::Window {
 
   // For the parts.
   const LauncherPaths& paths() const { return paths_; }
+  // The dpi the window is laid out for.
+  int dpi() const { return dpi_; }
   // DocumentPath: the document every reading step opens.
   const std::wstring& document_path() const { return document_.path; }
   win::TabStrip& tab_strip() { return tab_strip_; }
@@ -105,6 +112,9 @@ class frmMain : public win::Window {
 
  private:
   void Resize(WPARAM kind);
+  // The window's own children and fonts at dpi_.
+  void LayOut();
+  void ChangeDpi(WPARAM wparam, LPARAM lparam);
   void Restore();
   void ShowTrayMenu();
   // What the first showing leaves for the message loop.
@@ -115,6 +125,7 @@ class frmMain : public win::Window {
   DocumentSource document_;
   std::unique_ptr<frmMainParts> parts_;
   win::cSystray::NotifyFunction notify_;
+  int dpi_ = 96;
   bool children_made_ = false;
   win::TabStrip tab_strip_;
   HWND text1_ = nullptr;

@@ -7,6 +7,7 @@
 #include "launcher/texts.h"
 #include "win32/handles.h"
 #include "win32/program_files.h"
+#include "win32/screen_units.h"
 #include "win32/system_colour.h"
 #include "win32/text.h"
 #include "win32/window.h"
@@ -37,11 +38,36 @@ XMLFunctions::~XMLFunctions() {
 }
 
 void XMLFunctions::CreateChildren(frmMain& window) {
-  disk_info_.Create(window.hwnd(), ToRect(ToPixels(kDiskInfoPlace)), window.paths().folder,
-                    L"Other (D:)");
-  panel_.Create(window.hwnd(), ToRect(ToPixels(kPanelPlace)), 0, L"ISPanel");
+  const int dpi = window.dpi();
+  disk_info_.Create(window.hwnd(), ToRect(ToPixels(kDiskInfoPlace, dpi)), window.paths().folder,
+                    L"Other (D:)", dpi);
+  panel_.Create(window.hwnd(), ToRect(ToPixels(kPanelPlace, dpi)), 0, L"ISPanel", dpi);
   template_box_ = itembox::XPC::CreateFrom(itembox::LauncherTemplateState(), panel_.hwnd(),
-                                           ToRect(ToPixels(kTemplateBoxPlace)));
+                                           ToRect(ToPixels(kTemplateBoxPlace, dpi)), dpi);
+}
+
+void XMLFunctions::DpiChanged(frmMain& window) {
+  const int dpi = window.dpi();
+  disk_info_.PlaceAt(ToRect(ToPixels(kDiskInfoPlace, dpi)), dpi);
+  // Every box goes where it goes unscrolled at the new dpi, in its new size;
+  // the panel, in its new place, then scrolls them as far as before.
+  panel_.SetDpi(dpi);
+  {
+    win::PausedDrawing paused(panel_.hwnd());
+    if (template_box_) template_box_->SetDpi(dpi, ToRect(ToPixels(kTemplateBoxPlace, dpi)));
+    const Place box_size = ToPixels(kTemplateBoxPlace, dpi);
+    for (std::size_t i = 0; i < boxes_.size(); ++i) {
+      const POINT at = BoxPlace(static_cast<int>(i) + 1, box_size.width, box_size.height, dpi);
+      boxes_[i]->SetDpi(dpi, {at.x, at.y, at.x + box_size.width, at.y + box_size.height});
+    }
+    if (pending_) {
+      pending_->width = box_size.width;
+      pending_->height = box_size.height;
+      pending_->dpi = dpi;
+    }
+  }
+  MovePanel(window.PanelPlace());
+  panel_.Refresh();
 }
 
 std::optional<std::string> XMLFunctions::ReadDocument(frmMain& window,
@@ -144,6 +170,7 @@ void XMLFunctions::LoadItems(frmMain& window, int tab) {
   GetClientRect(template_box_->hwnd(), &template_place);
   pending->width = template_place.right;
   pending->height = template_place.bottom;
+  pending->dpi = window.dpi();
   pending->context = FillContext{
       window.paths().folder,
       [encoding = reading.encoding](std::string_view text) { return win::ToWide(text, encoding); },
@@ -171,11 +198,15 @@ void XMLFunctions::LoadItems(frmMain& window, int tab) {
   window.tab_strip().SetEnabled(true);
 }
 
-POINT XMLFunctions::NextBoxPlace() const {
+POINT XMLFunctions::BoxPlace(int number, int width, int height, int dpi) {
   const TwipsPoint at =
-      ItemBoxPlace(static_cast<int>(boxes_.size()) + 1, pending_->width * kTwipsPerPixel,
-                   pending_->height * kTwipsPerPixel);
-  return {TwipsToPixels(at.left), TwipsToPixels(at.top)};
+      ItemBoxPlace(number, win::PixelsToTwips(width, dpi), win::PixelsToTwips(height, dpi));
+  return {win::TwipsToPixels(at.left, dpi), win::TwipsToPixels(at.top, dpi)};
+}
+
+POINT XMLFunctions::NextBoxPlace() const {
+  return BoxPlace(static_cast<int>(boxes_.size()) + 1, pending_->width, pending_->height,
+                  pending_->dpi);
 }
 
 bool XMLFunctions::MakeNextBox(RECT* place) {
@@ -189,7 +220,7 @@ bool XMLFunctions::MakeNextBox(RECT* place) {
   const RECT r = {left, top, left + p.width, top + p.height};
   std::unique_ptr<itembox::XPC> box;
   if (boxes_.size() < kMostBoxes) {
-    box = itembox::XPC::CreateFilled(p.copy, filled.props, panel_.hwnd(), r);
+    box = itembox::XPC::CreateFilled(p.copy, filled.props, panel_.hwnd(), r, p.dpi);
   }
   if (!box) {
     // The boxes made so far stay, and the next tab change removes them.
@@ -253,7 +284,8 @@ void XMLFunctions::TabChanged(frmMain& window, int, int next) {
   RECT client;
   GetClientRect(window.hwnd(), &client);
   const Place back = window.PanelPlace();
-  panel_.Move(client.right + TwipsToPixels(500), back.top, back.width, back.height);
+  panel_.Move(client.right + win::TwipsToPixels(kPanelAwayTwips, window.dpi()), back.top,
+              back.width, back.height);
   LoadItems(window, next);
   panel_.Refresh();
   panel_.Move(back.left, back.top, back.width, back.height);

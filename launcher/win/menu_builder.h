@@ -32,6 +32,7 @@ class XMLFunctions : public frmMainParts {
   ~XMLFunctions() override;
 
   void CreateChildren(frmMain& window) override;
+  void DpiChanged(frmMain& window) override;
   void LoadConfig(frmMain& window) override;
   void LoadCategories(frmMain& window) override;
   void TabChanged(frmMain& window, int previous, int next) override;
@@ -64,15 +65,19 @@ class XMLFunctions : public frmMainParts {
     std::vector<document::ItemFill> items;
     size_t next = 0;                  // index into items of the next box to make
     itembox::ItemBoxProperties copy;  // a new copy of the template box
-    int width = 0;                    // pixels, the template's size
+    int width = 0;                    // pixels, the template's size at dpi
     int height = 0;
+    int dpi = 96;
     FillContext context;
   };
   // Box number boxes_.size() + 1, from the next pending item, and where it
   // went in the panel. False when Windows refuses it or the limit is reached;
   // nothing more is then made.
   bool MakeNextBox(RECT* place = nullptr);
-  // Where the next box would go, in pixels, relative to the panel unscrolled.
+  // Where box `number` (from 1) goes, in pixels relative to the panel
+  // unscrolled, when the boxes are `width` × `height` pixels at `dpi`.
+  static POINT BoxPlace(int number, int width, int height, int dpi);
+  // Where the next box would go.
   POINT NextBoxPlace() const;
   // A batch of the pending boxes; false when none is left.
   bool MakeMoreBoxes();

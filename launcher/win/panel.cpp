@@ -4,9 +4,9 @@
 
 #include <algorithm>
 
-#include "launcher/win/twips.h"
 #include "win32/cached_look.h"
 #include "win32/system_colour.h"
+#include "win32/window_dpi.h"
 
 namespace launcher {
 
@@ -29,11 +29,12 @@ COLORREF ColourOrButtonFace(document::Colour colour) {
 
 }  // namespace
 
-DVBPanel::DVBPanel()
-    : scroll_(GetSystemMetrics(SM_CYVSCROLL), ScreenTwipsPerPixelX(), ScreenTwipsPerPixelY()) {}
+DVBPanel::DVBPanel() : scroll_(GetSystemMetrics(SM_CYVSCROLL), dpi_) {}
 
 bool DVBPanel::Create(HWND parent, const RECT& place, document::Colour back_colour,
-                      const std::wstring& name) {
+                      const std::wstring& name, int dpi) {
+  dpi_ = dpi;
+  scroll_.SetDpi(win::MetricAt(SM_CYVSCROLL, dpi_), dpi_);
   INITCOMMONCONTROLSEX icc = {sizeof(icc), ICC_TAB_CLASSES | ICC_STANDARD_CLASSES};
   InitCommonControlsEx(&icc);
   SetBackColor(back_colour);
@@ -62,6 +63,13 @@ bool DVBPanel::Create(HWND parent, const RECT& place, document::Colour back_colo
   Layout();
   SetTimer(hwnd(), kFocusTimer, kFocusIntervalMs, nullptr);
   return true;
+}
+
+void DVBPanel::SetDpi(int dpi) {
+  if (dpi == dpi_) return;
+  dpi_ = dpi;
+  scroll_.SetDpi(win::MetricAt(SM_CYVSCROLL, dpi_), dpi_);
+  tracked_child_ = nullptr;
 }
 
 void DVBPanel::Refresh() {

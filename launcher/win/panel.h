@@ -27,10 +27,17 @@ class DVBPanel : public win::Window {
   DVBPanel();
 
   // Creates the panel as a visible child of `parent` at `place` (pixels, in
-  // the parent's client area). `name` is the background pane's window text.
-  // False when Windows refuses.
+  // the parent's client area), for `dpi`. `name` is the background pane's
+  // window text. False when Windows refuses.
   bool Create(HWND parent, const RECT& place, document::Colour back_colour,
-              const std::wstring& name);
+              const std::wstring& name, int dpi);
+
+  // The panel moved to a monitor of another dpi: its bars take the
+  // thickness they have there. The scroll values stay, since twips mean the
+  // same at every dpi; the caller then puts the children where they go
+  // unscrolled at the new dpi and calls Refresh, which scrolls them.
+  void SetDpi(int dpi);
+  int dpi() const { return dpi_; }
 
   // Measures the children anew and sets up the bars; call after adding or
   // removing children.
@@ -86,6 +93,7 @@ class DVBPanel : public win::Window {
   void TrackFocus();
   void RunIdleStep();
 
+  int dpi_ = 96;
   PanelScroll scroll_;
   document::Colour back_colour_ = document::kButtonFace;
   win::OwnedBrush back_brush_;

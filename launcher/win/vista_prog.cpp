@@ -1,7 +1,6 @@
 #include "launcher/win/vista_prog.h"
 
-#include "document/rounding.h"
-#include "launcher/win/twips.h"
+#include "win32/screen_units.h"
 
 namespace launcher {
 
@@ -9,19 +8,21 @@ namespace {
 
 constexpr wchar_t kClassName[] = L"AutorunVistaProg";
 
-int ToPixels(std::int32_t twips, int twips_per_pixel) {
-  return static_cast<int>(document::DivideRoundingToEven(twips, twips_per_pixel));
-}
-
-int BarHeightPixels() { return ToPixels(kBarHeightTwips, ScreenTwipsPerPixelY()); }
-
 }  // namespace
 
-bool VistaProg::Create(HWND parent, int x, int y, int width) {
+bool VistaProg::Create(HWND parent, int x, int y, int width, int dpi) {
+  dpi_ = dpi;
   MakePictures();
   return CreateWin(kClassName, 0, WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS, L"", x, y, width,
-                   BarHeightPixels(), parent, nullptr);
+                   HeightPixels(), parent, nullptr);
 }
+
+void VistaProg::PlaceAt(int x, int y, int width, int dpi) {
+  dpi_ = dpi;
+  if (hwnd()) MoveWindow(hwnd(), x, y, width, HeightPixels(), TRUE);
+}
+
+int VistaProg::HeightPixels() const { return win::TwipsToPixels(kBarHeightTwips, dpi_); }
 
 void VistaProg::SetMax(std::int32_t max) {
   values_.SetMax(max);
@@ -75,8 +76,8 @@ void VistaProg::Paint(HDC dc) {
   const int width = client.right;
   const int height = client.bottom;
   if (width <= 0 || height <= 0) return;
-  const int tpp = ScreenTwipsPerPixelX();
-  const BarLook look = values_.UpdateBar(width * tpp);
+  const auto px = [this](std::int32_t twips) { return win::TwipsToPixels(twips, dpi_); };
+  const BarLook look = values_.UpdateBar(win::PixelsToTwips(width, dpi_));
 
   // Drawn off screen and copied at once, so the bar never flickers.
   win::OwnedMemoryDc canvas(CreateCompatibleDC(dc));
@@ -84,7 +85,10 @@ void VistaProg::Paint(HDC dc) {
   win::OwnedMemoryDc source(CreateCompatibleDC(dc));
   if (!canvas || !canvas_bitmap || !source) return;
   win::Selection canvas_selection(canvas.get(), canvas_bitmap.get());
-  SetStretchBltMode(canvas.get(), COLORONCOLOR);
+  // The pictures' rows are the bar's at 96 dpi; grown, they blend into each
+  // other rather than some of them doubling.
+  SetStretchBltMode(canvas.get(), height == kBarPictureHeight ? COLORONCOLOR : HALFTONE);
+  SetBrushOrgEx(canvas.get(), 0, 0, nullptr);
 
   auto draw = [&](BarPicture picture, int x, int w) {
     const HBITMAP bitmap = pictures_[static_cast<std::size_t>(picture)].get();
@@ -94,9 +98,9 @@ void VistaProg::Paint(HDC dc) {
                kBarPictureHeight, SRCCOPY);
   };
   // Back to front: track, fill, end caps.
-  draw(BarPicture::kTrack, ToPixels(kBarTrackLeftTwips, tpp), width);
-  draw(BarPicture::kFill, 0, ToPixels(look.fill_width, tpp));
-  const int cap = ToPixels(kBarCapWidthTwips, tpp);
+  draw(BarPicture::kTrack, px(kBarTrackLeftTwips), width);
+  draw(BarPicture::kFill, 0, px(look.fill_width));
+  const int cap = px(kBarCapWidthTwips);
   draw(look.left_on ? BarPicture::kLeftOn : BarPicture::kLeftOff, 0, cap);
   draw(look.right_on ? BarPicture::kRightOn : BarPicture::kRightOff, width - cap, cap);
   BitBlt(dc, 0, 0, width, height, canvas.get(), 0, 0, SRCCOPY);
@@ -113,7 +117,7 @@ LRESULT VistaProg::OnMessage(UINT msg, WPARAM wparam, LPARAM lparam) {
     case WM_WINDOWPOSCHANGING: {
       // The bar's height never changes.
       auto* pos = reinterpret_cast<WINDOWPOS*>(lparam);
-      if (!(pos->flags & SWP_NOSIZE)) pos->cy = BarHeightPixels();
+      if (!(pos->flags & SWP_NOSIZE)) pos->cy = HeightPixels();
       break;
     }
     case WM_SIZE:

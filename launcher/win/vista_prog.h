@@ -16,8 +16,11 @@ namespace launcher {
 class VistaProg : public win::Window {
  public:
   // Creates the bar as a visible child of `parent` at (x, y), `width` pixels
-  // wide; its height is always 225 twips (15 px). False when Windows refuses.
-  bool Create(HWND parent, int x, int y, int width);
+  // wide; its height is always 225 twips (15 px at 96 dpi) at `dpi`. False
+  // when Windows refuses.
+  bool Create(HWND parent, int x, int y, int width, int dpi);
+  // Moves the bar, for `dpi`.
+  void PlaceAt(int x, int y, int width, int dpi);
 
   std::int32_t Max() const { return values_.Max(); }
   std::int32_t Min() const { return values_.Min(); }
@@ -31,10 +34,12 @@ class VistaProg : public win::Window {
   LRESULT OnMessage(UINT msg, WPARAM wparam, LPARAM lparam) override;
 
  private:
+  int HeightPixels() const;
   void MakePictures();
   void Paint(HDC dc);
   void UpdateBar();
 
+  int dpi_ = 96;
   VistaProgValues values_;
   // One picture per BarPicture, in its order.
   std::array<win::OwnedBitmap, 6> pictures_;

@@ -12,15 +12,6 @@
 #include "creator/wizard_steps.h"
 #include "driver/driver.h"
 
-// RECT lives in the global namespace, where gtest looks for these.
-static bool operator==(const RECT& a, const RECT& b) {
-  return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
-}
-
-static std::ostream& operator<<(std::ostream& out, const RECT& r) {
-  return out << "(" << r.left << ", " << r.top << ") - (" << r.right << ", " << r.bottom << ")";
-}
-
 namespace {
 
 namespace texts = creator::texts;
@@ -144,10 +135,13 @@ void ExpectPage(Creator& creator, int page, const char* step) {
             (std::vector<std::wstring>{texts::kPageTitle[page], texts::kPageSubtitle[page]}));
 }
 
+// `expected.rect` is the button's place at 96 dpi; at another scale it shows
+// grown by the scale.
 void ExpectButton(Creator& creator, int id, const Shown& expected, const char* which) {
   SCOPED_TRACE(which);
   const Shown shown = creator.ButtonShown(id);
-  EXPECT_EQ(shown.rect, expected.rect);
+  std::string why;
+  EXPECT_TRUE(ui::PlaceIsScaled(shown.rect, expected.rect, &why)) << why;
   EXPECT_EQ(shown.visible, expected.visible);
   EXPECT_EQ(shown.enabled, expected.enabled);
 }
@@ -182,7 +176,8 @@ TEST(CreatorFrame, PagesForwardAndBackWithHeadersAndButtons) {
   ui::ScratchFolder folder(L"creator-frame-pages");
   Creator creator(folder.path());
   ASSERT_TRUE(creator.Start());
-  EXPECT_EQ(ui::ClientRect(creator.wizard()), (RECT{0, 0, 495, 360}));
+  std::string why;
+  EXPECT_TRUE(ui::PlaceIsScaled(ui::ClientRect(creator.wizard()), {0, 0, 495, 360}, &why)) << why;
   // Above the buttons: the creator's description and the version of the tree
   // (the header's separator has no caption).
   std::vector<std::wstring> captions;

@@ -2,8 +2,10 @@
 // shows: each wizard page empty and filled, the root directory dialog, the
 // preview, the input box, the item editor for adding and for editing, the
 // entry dialog, and the findings window with messages, findings and nothing
-// to report. Nothing may stick out of its window, lie on another
-// control or show only part of its text. The message boxes are the system's.
+// to report. Nothing may stick out of its window, lie on another control or
+// show only part of its text, and each window is its design's size grown by
+// the display's scale (the suite looks at 96 and at 144 dpi). The message
+// boxes are the system's.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -42,10 +44,21 @@ ui::SightOptions Design(HWND window) {
   return options;
 }
 
-// Looks at `window` as it shows now.
-void Look(HWND window, const char* what) {
+// The client areas' design sizes, pixels at 96 dpi.
+constexpr SIZE kWizard = {495, 360};   // 7425 x 5400 twips
+constexpr SIZE kConfig = {462, 103};   // 6930 x 1545
+constexpr SIZE kPreview = {339, 147};  // 5085 x 2205
+constexpr SIZE kInputBox = {356, 118};
+constexpr SIZE kItemEditor = {466, 608};   // 6990 x 9120
+constexpr SIZE kEntryDialog = {360, 168};  // 5400 x 2520
+constexpr SIZE kFindings = {680, 372};
+
+// Looks at `window` as it shows now, `design` the size of its client area.
+void Look(HWND window, SIZE design, const char* what) {
   SCOPED_TRACE(what);
   ASSERT_NE(window, nullptr);
+  std::string why;
+  EXPECT_TRUE(ui::PlaceIsScaled(ui::ClientRect(window), {0, 0, design.cx, design.cy}, &why)) << why;
   EXPECT_EQ(ui::SightProblems(window, Design(window)), Problems{});
 }
 
@@ -54,74 +67,74 @@ TEST(CreatorSight, EveryWindowFromTheFirstPageToTheLast) {
   Creator c(folder.path());
   // Page 0, empty, as the creator starts.
   ASSERT_TRUE(c.Start());
-  Look(c.wizard(), "page 0, empty");
+  Look(c.wizard(), kWizard, "page 0, empty");
 
   // The findings window: the root holds no menu yet, which the launcher says.
   ui::ClickButton(c.WizardButton(kBtnCheck));
   HWND findings = ui::WaitForDialog(c.pid(), texts::kFindingsCaption, ui::kWait);
-  Look(findings, "Comprobación, no menu");
+  Look(findings, kFindings, "Comprobación, no menu");
   ui::CancelDialog(findings);
   ASSERT_TRUE(ui::WaitForWindowGone(findings, ui::kWait));
 
   // The root directory dialog over the wizard.
   ui::ClickButton(c.WizardButton(kBtnOptions));
   HWND config = ui::WaitForDialog(c.pid(), texts::kConfigCaption, ui::kWait);
-  Look(config, "Configuración");
+  Look(config, kConfig, "Configuración");
   ui::CancelDialog(config);
   ASSERT_TRUE(ui::WaitForWindowGone(config, ui::kWait));
 
   // Page 0 filled, then page 1 with the preview beside it.
   ASSERT_TRUE(c.FillWindowPage(L"Mi menú", L"Bienvenido al disco.\r\nElija un programa."));
-  Look(c.wizard(), "page 0, filled");
+  Look(c.wizard(), kWizard, "page 0, filled");
   ASSERT_TRUE(c.Next(1));
-  Look(c.wizard(), "page 1");
+  Look(c.wizard(), kWizard, "page 1");
   ui::ClickButton(ui::ControlById(c.wizard(), kPreviewButton));
   HWND preview = ui::WaitForWindow({L"", texts::kPreviewCaption, c.pid(), true}, ui::kWait);
   c.Settle();
-  Look(preview, "Vista Previa");
+  Look(preview, kPreview, "Vista Previa");
   ui::PostClose(preview);
   ASSERT_TRUE(ui::WaitForWindowGone(preview, ui::kWait));
 
   // Page 2: empty, the input box, the item editor adding and editing, filled.
   ASSERT_TRUE(c.Next(2));
-  Look(c.wizard(), "page 2, empty");
+  Look(c.wizard(), kWizard, "page 2, empty");
   c.Press(ListsPage::kBtnAddCat);
   HWND input = ui::WaitForDialog(c.pid(), texts::kAddCategoryTitle, ui::kWait);
-  Look(input, "input box");
+  Look(input, kInputBox, "input box");
   ui::SetEditText(GetDlgItem(input, creator::InputBox::kTextId), L"Programas de oficina");
   ui::PressKey(GetDlgItem(input, creator::InputBox::kTextId), VK_RETURN);
   ASSERT_TRUE(ui::WaitForWindowGone(input, ui::kWait));
   c.Settle();
   c.Press(ListsPage::kBtnAddItem);
   HWND form = c.WaitForForm(texts::kAddItemCaption + std::wstring(L"\"Programas de oficina\""));
-  Look(form, "item editor, adding");
+  Look(form, kItemEditor, "item editor, adding");
   ItemEntry entry = Entry(L"Editor de textos", L"programas\\editor\\instalar.exe");
   entry.path2 = L"http://www.example.com/registro";
   entry.description = L"Un editor de textos sencillo.\r\nSe instala en un minuto.";
   Creator::Type(form, entry);
-  Look(form, "item editor, filled in");
+  Look(form, kItemEditor, "item editor, filled in");
   ASSERT_TRUE(c.CloseForm(form));
   ASSERT_TRUE(c.AddItem(L"Programas de oficina", Entry(L"Calculadora", L"calc\\instalar.exe")));
-  Look(c.wizard(), "page 2, filled");
+  Look(c.wizard(), kWizard, "page 2, filled");
   c.Press(ListsPage::kBtnEditItem);
   form = c.WaitForForm(L"Editar Item \"Calculadora\"");
-  Look(form, "item editor, editing");
+  Look(form, kItemEditor, "item editor, editing");
   ASSERT_TRUE(c.CloseForm(form, false));
 
   // Page 3: empty, the entry dialog, filled.
   ASSERT_TRUE(c.Next(3));
-  Look(c.wizard(), "page 3, empty");
+  Look(c.wizard(), kWizard, "page 3, empty");
   ui::SetEditText(ui::ControlById(c.wizard(), AutorunPage::kTextBoxInflbl), L"MI DISCO");
   ui::SetEditText(ui::ControlById(c.wizard(), AutorunPage::kTextBoxInf), L"AutoRun.exe");
   ui::ClickButton(ui::ControlById(c.wizard(), AutorunPage::kBtnInfAdd));
   HWND entry_dialog = ui::WaitForDialog(c.pid(), texts::kAddEntryCaption, ui::kWait);
-  Look(entry_dialog, "entry dialog");
+  Look(entry_dialog, kEntryDialog, "entry dialog");
   ui::SetEditText(GetDlgItem(entry_dialog, INFMnuItem::kTextBox), L"Léame");
   ui::SetEditText(GetDlgItem(entry_dialog, INFMnuItem::kComandtxt), L"documentos\\leame.txt");
   ui::ClickButton(GetDlgItem(entry_dialog, INFMnuItem::kBtnOK));
   ASSERT_TRUE(ui::WaitForWindowGone(entry_dialog, ui::kWait));
   c.Settle();
-  Look(c.wizard(), "page 3, filled");
+  Look(c.wizard(), kWizard, "page 3, filled");
 }
 
 TEST(CreatorSight, EveryPageOfAMediumOpenedForEditing) {
@@ -143,7 +156,7 @@ TEST(CreatorSight, EveryPageOfAMediumOpenedForEditing) {
     if (page > 0) {
       ASSERT_TRUE(c.Next(page));
     }
-    Look(c.wizard(), ("page " + std::to_string(page)).c_str());
+    Look(c.wizard(), kWizard, ("page " + std::to_string(page)).c_str());
   }
 
   // The demo's files are not there: a finding for each, and a change of the
@@ -156,7 +169,7 @@ TEST(CreatorSight, EveryPageOfAMediumOpenedForEditing) {
         return ui::ListViewRowCount(GetDlgItem(findings, creator::FindingsWindow::kList)) > 5;
       },
       ui::kWait));
-  Look(findings, "Comprobación, findings and an unsaved change");
+  Look(findings, kFindings, "Comprobación, findings and an unsaved change");
 }
 
 TEST(CreatorSight, TheFindingsWindowWithNothingToReport) {
@@ -181,7 +194,7 @@ TEST(CreatorSight, TheFindingsWindowWithNothingToReport) {
   EXPECT_EQ(ui::WindowText(GetDlgItem(findings, creator::FindingsWindow::kSummary)),
             creator::FillText(texts::kFindingsNothing, {medium.path()}));
   EXPECT_EQ(ui::ListViewRowCount(GetDlgItem(findings, creator::FindingsWindow::kList)), 0);
-  Look(findings, "Comprobación, nothing to report");
+  Look(findings, kFindings, "Comprobación, nothing to report");
 }
 
 }  // namespace

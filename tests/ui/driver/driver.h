@@ -18,6 +18,7 @@
 #include "driver/background.h"
 #include "driver/colour_dialog.h"
 #include "driver/dialogs.h"
+#include "driver/display_scale.h"
 #include "driver/files.h"
 #include "driver/input.h"
 #include "driver/list_view_rows.h"

@@ -13,18 +13,14 @@ namespace {
 
 using test::Medium;
 
+// A design place at 96 dpi.
 RECT Rect(launcher::Place twips) {
-  const launcher::Place p = launcher::ToPixels(twips);
+  const launcher::Place p = launcher::ToPixels(twips, 96);
   return {p.left, p.top, p.left + p.width, p.top + p.height};
 }
 
 bool Equal(const RECT& a, const RECT& b) {
   return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
-}
-
-std::string Show(const RECT& r) {
-  return "(" + std::to_string(r.left) + ", " + std::to_string(r.top) + ")-(" +
-         std::to_string(r.right) + ", " + std::to_string(r.bottom) + ")";
 }
 
 class LauncherWindow : public testing::Test {
@@ -41,10 +37,12 @@ class LauncherWindow : public testing::Test {
   HWND window_ = nullptr;
 };
 
+// At the display's scale: the design's places grown by it (exactly them at 96
+// dpi).
 TEST_F(LauncherWindow, FixedCentredWindowWithItsChildrenAtTheirDesignPlaces) {
   const RECT client = ui::ClientRect(window_);
-  EXPECT_EQ(client.right, 750);
-  EXPECT_EQ(client.bottom, 544);
+  std::string why;
+  EXPECT_TRUE(ui::PlaceIsScaled(client, {0, 0, 750, 544}, &why)) << why;
   const LONG style = GetWindowLongW(window_, GWL_STYLE);
   EXPECT_TRUE(style & WS_MINIMIZEBOX);
   EXPECT_TRUE(style & WS_SYSMENU);
@@ -74,7 +72,7 @@ TEST_F(LauncherWindow, FixedCentredWindowWithItsChildrenAtTheirDesignPlaces) {
   for (const auto& c : children) {
     const auto found = child(c.class_name);
     ASSERT_TRUE(found) << c.class_name;
-    EXPECT_TRUE(Equal(found->rect, c.place)) << Show(found->rect);
+    EXPECT_TRUE(ui::PlaceIsScaled(found->rect, c.place, &why)) << c.class_name << ": " << why;
     EXPECT_TRUE(found->visible && found->enabled);
   }
 

@@ -14,6 +14,7 @@
 #include <windows.h>
 
 #include <cstdio>
+#include <exception>
 #include <string>
 #include <utility>
 #include <vector>
@@ -97,11 +98,12 @@ void Next(HWND wizard, DWORD process) {
   Settle(wizard);
 }
 
-// Presses `button` and fills the modal dialog titled `caption` that it opens:
-// each (id, text) pair typed, then OK (`ok`). False when the dialog did not
-// come or go.
+// Presses `button`, once the page has enabled it, and fills the modal dialog
+// titled `caption` that it opens: each (id, text) pair typed, then OK (`ok`).
+// False when the dialog did not come or go.
 bool FillDialog(HWND button, DWORD process, const std::wstring& caption,
                 const std::vector<std::pair<int, std::wstring>>& fields, int ok = IDOK) {
+  ui::WaitUntil([button] { return ui::WhyUnreachable(button).empty(); }, ui::kWait);
   ui::ClickButton(button);
   HWND dialog = ui::WaitForDialog(process, caption, ui::kWait);
   if (!dialog) {
@@ -257,6 +259,10 @@ int wmain(int argc, wchar_t** argv) {
   int code = 1;
   try {
     code = Tour(folder);
+  } catch (const std::exception& e) {
+    // A control the driver could not reach, say: named in the report.
+    const std::string what = e.what();
+    Say(L"failed: " + std::wstring(what.begin(), what.end()));
   } catch (...) {
     Say(L"failed");
   }

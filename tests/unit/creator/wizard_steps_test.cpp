@@ -2,9 +2,18 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <ostream>
+#include <vector>
+
 #include "creator/texts.h"
 
 namespace creator {
+
+std::ostream& operator<<(std::ostream& out, const FramePlace& p) {
+  return out << "(" << p.left << ", " << p.top << ", " << p.width << " x " << p.height << ")";
+}
+
 namespace {
 
 // What the wizard shows after a step: the page, header and panel, then the
@@ -115,6 +124,76 @@ TEST(WizardSteps, SaveRoleByExactCaption) {
   EXPECT_EQ(RoleOf(texts::kSaveAutorun), SaveRole::kAutorunInfo);
   EXPECT_EQ(RoleOf(L"autorun"), SaveRole::kNone);
   EXPECT_EQ(RoleOf(L""), SaveRole::kNone);
+}
+
+// The frame at each common scale: the design's pixels grown by dpi / 96.
+TEST(WizardFrame, EveryScaleHasItsOwnPixels) {
+  const struct {
+    int dpi;
+    int client_width, client_height;
+    FramePlace header, page, options, next;
+  } cases[] = {
+      {96, 495, 360, {0, 0, 495, 58}, {8, 64, 481, 233}, {8, 328, 23, 23}, {324, 328, 75, 23}},
+      {120, 619, 450, {0, 0, 619, 73}, {10, 80, 601, 291}, {10, 410, 29, 29}, {405, 410, 94, 29}},
+      {144, 743, 540, {0, 0, 743, 87}, {12, 96, 722, 350}, {12, 492, 35, 35}, {486, 492, 113, 35}},
+      {192,
+       990,
+       720,
+       {0, 0, 990, 116},
+       {16, 128, 962, 466},
+       {16, 656, 46, 46},
+       {648, 656, 150, 46}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.dpi);
+    const WizardFrame frame = WizardFrameAt(c.dpi);
+    EXPECT_EQ(frame.client_width, c.client_width);
+    EXPECT_EQ(frame.client_height, c.client_height);
+    EXPECT_EQ(frame.header, c.header);
+    EXPECT_EQ(frame.page, c.page);
+    EXPECT_EQ(frame.options, c.options);
+    // "Comprobar" and "Probar" as large as the gear (within the pixel that
+    // converting their edges may cost), right of it.
+    for (const FramePlace& picture : {frame.check, frame.try_}) {
+      EXPECT_NEAR(picture.width, c.options.width, 1);
+      EXPECT_EQ(picture.height, c.options.height);
+    }
+    EXPECT_EQ(frame.check.top, c.options.top);
+    EXPECT_LT(c.options.left + c.options.width, frame.check.left);
+    EXPECT_LT(frame.check.left + frame.check.width, frame.try_.left);
+    EXPECT_EQ(ButtonAt(WizardState{}.next, c.dpi), c.next);
+  }
+}
+
+// Whatever the scale, after every step the row of buttons keeps its order
+// without overlapping and stays inside the window, below the pages.
+TEST(WizardFrame, TheButtonRowHoldsAtEveryScale) {
+  std::vector<WizardState> states = {WizardState{}};
+  states.push_back(StepForward(states.back(), false));
+  states.push_back(StepForward(states.back(), false));
+  states.push_back(StepForward(states.back(), true));
+  states.push_back(StepBack(states.back(), true));
+  states.push_back(TurnToAutorun(states.back()));
+  states.push_back(BackToListsAfterSave(states.back(), true));
+  for (int dpi : {96, 120, 144, 168, 192}) {
+    const WizardFrame frame = WizardFrameAt(dpi);
+    for (const WizardState& s : states) {
+      SCOPED_TRACE(testing::Message() << dpi << " dpi, page " << s.page);
+      std::vector<FramePlace> row = {frame.options, frame.check, frame.try_};
+      for (const ButtonState* b : {&s.back, &s.save, &s.next}) {
+        if (b->visible) row.push_back(ButtonAt(*b, dpi));
+      }
+      row.push_back(ButtonAt({kExitLeft, kButtonWidth, true, true}, dpi));
+      std::sort(row.begin(), row.end(),
+                [](const FramePlace& a, const FramePlace& b) { return a.left < b.left; });
+      for (std::size_t i = 0; i + 1 < row.size(); ++i) {
+        EXPECT_LE(row[i].left + row[i].width, row[i + 1].left) << row[i] << " " << row[i + 1];
+      }
+      EXPECT_LE(row.back().left + row.back().width, frame.client_width);
+      EXPECT_GE(row.front().top, frame.page.top + frame.page.height);
+      EXPECT_LE(row.front().top + row.front().height, frame.client_height);
+    }
+  }
 }
 
 }  // namespace

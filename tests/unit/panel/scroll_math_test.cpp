@@ -4,6 +4,8 @@
 
 #include <vector>
 
+#include "win32/screen_units.h"
+
 namespace {
 
 using launcher::PanelScroll;
@@ -42,12 +44,12 @@ struct Panel {
       c.top += s.dy;
     }
   }
-  PanelScroll scroll{kBar, 15, 15};
+  PanelScroll scroll{kBar, 96};
   std::vector<PixelRect> children;
 };
 
 TEST(PanelScroll, PartsSitAroundTheVisibleArea) {
-  PanelScroll s(kBar, 15, 15);
+  PanelScroll s(kBar, 96);
   s.Resize(kWidth, kHeight);
   const auto& p = s.parts();
   const struct {
@@ -213,3 +215,40 @@ TEST(PanelScroll, ChildTallerThanTheViewCountsAsSlightlyShorterThanIt) {
 }
 
 }  // namespace
+
+// The panel's values are twips, which mean the same at every display scale:
+// the same boxes, placed at the dpi, give the same ranges give or take the
+// rounding of a few pixels, and a scrolled panel moved to a monitor of
+// another dpi shows the same part of its content.
+TEST(PanelScroll, ValuesInTwipsHoldAtEveryScale) {
+  auto boxes_at = [](int dpi) {
+    std::vector<PixelRect> boxes;
+    for (int i = 0; i < 40; ++i) {
+      boxes.push_back({win::TwipsToPixels(i % 2 == 0 ? 360 : 5535, dpi),
+                       win::TwipsToPixels(240 + (i / 2) * 2435, dpi), win::TwipsToPixels(4815, dpi),
+                       win::TwipsToPixels(1935, dpi)});
+    }
+    return boxes;
+  };
+  const Panel at96(Boxes(40));
+  for (int dpi : {120, 144, 192}) {
+    SCOPED_TRACE(dpi);
+    PanelScroll s(win::ScalePixels(kBar, dpi), dpi);
+    s.Resize(win::TwipsToPixels(kWidth * 15, dpi), win::TwipsToPixels(kHeight * 15, dpi));
+    EXPECT_EQ(s.parts().pane.left, -win::ScalePixels(10, dpi));
+    s.UpdateRanges(boxes_at(dpi));
+    const int three_pixels = 3 * 1440 / dpi;
+    EXPECT_NEAR(s.vertical().max, at96.scroll.vertical().max, three_pixels);
+    EXPECT_NEAR(s.vertical().large_change, at96.scroll.vertical().large_change, three_pixels);
+  }
+
+  Panel moved(Boxes(40));
+  moved.scroll.SetVertical(10000);
+  moved.Apply();
+  moved.scroll.SetDpi(win::ScalePixels(kBar, 144), 144);
+  moved.scroll.Resize(win::TwipsToPixels(kWidth * 15, 144), win::TwipsToPixels(kHeight * 15, 144));
+  moved.children = boxes_at(144);  // placed anew, unscrolled
+  moved.Refresh();
+  EXPECT_EQ(moved.scroll.vertical().value, 10000);
+  EXPECT_EQ(moved.children[0].top, 24 - 1000);  // 240 and 10000 twips at 144 dpi
+}

@@ -80,6 +80,7 @@ class FakeWizard : public WizardHost {
                                 501, 392, nullptr, nullptr, GetModuleHandleW(nullptr), nullptr)) {}
   ~FakeWizard() override { DestroyWindow(window_); }
   HWND Window() const override { return window_; }
+  int Dpi() const override { return 96; }
   HWND SaveButton() const override { return nullptr; }
   void TurnToAutorunPage() override {}
   win::MagneticWindows& Magnetic() override { return magnetic_; }

@@ -70,7 +70,7 @@ TEST(FrameKits, FileIconStaysOnTheWindowUntilCleared) {
   const COLORREF background = target.Pixel(24, 24);
   std::wstring path = ui::WindowsPath(FABLINO_EXE);
   int number = 0;
-  DrawFileIcon(target.hwnd(), path, number, 8, 8);
+  DrawFileIcon(target.hwnd(), path, number, 8, 8, 32);
   // The program icon's disc covers the middle of its 32 x 32 picture.
   EXPECT_NE(target.Pixel(24, 24), background) << "icon drawn and repainted";
   EXPECT_EQ(path, ui::WindowsPath(FABLINO_EXE));
@@ -83,10 +83,10 @@ TEST(FrameKits, FileIconOfAMissingFileLeavesTheWindowCleared) {
   Target target;
   std::wstring path = ui::WindowsPath(FABLINO_EXE);
   int number = 0;
-  DrawFileIcon(target.hwnd(), path, number, 8, 8);
+  DrawFileIcon(target.hwnd(), path, number, 8, 8, 32);
   const COLORREF drawn = target.Pixel(24, 24);
   std::wstring missing = L"C:\\no such folder\\none.exe";
-  DrawFileIcon(target.hwnd(), missing, number, 8, 8);
+  DrawFileIcon(target.hwnd(), missing, number, 8, 8, 32);
   EXPECT_NE(target.Pixel(24, 24), drawn);
   EXPECT_EQ(missing, L"C:\\no such folder\\none.exe");
 }

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "win32/handles.h"
@@ -122,7 +123,7 @@ TEST_F(ImageButtonTest, EveryStateShowsItsIconAndOnlyDisabledTheGreyOne) {
 
   win::ImageButton picture;
   HWND button = MakeButton();
-  ASSERT_TRUE(picture.Implement(button, L"ADD_A", L"ADD_D", win::ImageButton::Align::kLeft));
+  ASSERT_TRUE(picture.Implement(button, L"ADD_A", L"ADD_D", win::ImageButton::Align::kLeft, 96));
   HIMAGELIST list = ListOf(button);
   ASSERT_TRUE(list);
   // By state as version 6 buttons count them from 1: normal, hot, pressed,
@@ -139,8 +140,10 @@ TEST_F(ImageButtonTest, ButtonsWithTheSameIconsKeepTheirPicturesWhenOneGoes) {
   HWND second_button = MakeButton();
   auto first = std::make_unique<win::ImageButton>();
   win::ImageButton second;
-  ASSERT_TRUE(first->Implement(first_button, L"ADD_A", L"ADD_D", win::ImageButton::Align::kLeft));
-  ASSERT_TRUE(second.Implement(second_button, L"ADD_A", L"ADD_D", win::ImageButton::Align::kLeft));
+  ASSERT_TRUE(
+      first->Implement(first_button, L"ADD_A", L"ADD_D", win::ImageButton::Align::kLeft, 96));
+  ASSERT_TRUE(
+      second.Implement(second_button, L"ADD_A", L"ADD_D", win::ImageButton::Align::kLeft, 96));
   const auto normal = IconPixels(L"ADD_A");
 
   first.reset();
@@ -153,8 +156,28 @@ TEST_F(ImageButtonTest, ButtonsWithTheSameIconsKeepTheirPicturesWhenOneGoes) {
   // A pair missing from the resources leaves the button with its caption.
   win::ImageButton missing;
   HWND third_button = MakeButton();
-  EXPECT_FALSE(missing.Implement(third_button, L"ADD_A", L"NONE", win::ImageButton::Align::kLeft));
+  EXPECT_FALSE(
+      missing.Implement(third_button, L"ADD_A", L"NONE", win::ImageButton::Align::kLeft, 96));
   EXPECT_FALSE(ListOf(third_button));
+}
+
+// At 150 % the pictures are 24 pixels square, from the icons' own frames at
+// that size; the button takes them again when it moves to another scale.
+TEST_F(ImageButtonTest, PicturesGrowWithTheButtonsScale) {
+  win::ImageButton picture;
+  HWND button = MakeButton();
+  ASSERT_TRUE(picture.Implement(button, L"ADD_A", L"ADD_D", win::ImageButton::Align::kLeft, 144));
+  const auto size = [&button] {
+    int cx = 0, cy = 0;
+    ImageList_GetIconSize(ListOf(button), &cx, &cy);
+    return std::make_pair(cx, cy);
+  };
+  EXPECT_EQ(size(), std::make_pair(24, 24));
+  picture.SetDpi(96);
+  EXPECT_EQ(size(), std::make_pair(kSize, kSize));
+  EXPECT_TRUE(Alike(StatePixels(ListOf(button), 0), IconPixels(L"ADD_A")));
+  picture.SetDpi(192);
+  EXPECT_EQ(size(), std::make_pair(32, 32));
 }
 
 }  // namespace

@@ -26,6 +26,7 @@ class Host : public creator::WizardHost {
   }
   ~Host() override { DestroyWindow(window_); }
   HWND Window() const override { return window_; }
+  int Dpi() const override { return 96; }
   HWND SaveButton() const override { return save_; }
   void TurnToAutorunPage() override { ++turned; }
   win::MagneticWindows& Magnetic() override { return magnetic_; }

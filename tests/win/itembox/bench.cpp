@@ -132,11 +132,11 @@ Times Boxes(HWND host, const itembox::ItemBoxState& state, int count, Kind kind)
   for (int i = 0; i < count; ++i) {
     std::unique_ptr<XPC> box;
     if (kind == Kind::kFilled) {
-      box = XPC::CreateFilled(copy, Item(copy, i), panel.hwnd(), Place(i));
+      box = XPC::CreateFilled(copy, Item(copy, i), panel.hwnd(), Place(i), 96);
       if (!box) break;
       box->Show();
     } else {
-      box = XPC::CreateFrom(state, panel.hwnd(), Place(i));
+      box = XPC::CreateFrom(state, panel.hwnd(), Place(i), 96);
       if (!box) break;
       box->Show();
       Fill(*box, i);
@@ -218,7 +218,7 @@ void Many(HWND host, const itembox::ItemBoxState& state) {
   const DWORD gdi_before = GetGuiResources(GetCurrentProcess(), GR_GDIOBJECTS);
   for (int i = 0; i < kMany; ++i) {
     const double start = Now();
-    auto box = XPC::CreateFrom(state, panel.hwnd(), Place(i % 40));
+    auto box = XPC::CreateFrom(state, panel.hwnd(), Place(i % 40), 96);
     if (!box) break;
     box->Show();
     Fill(*box, i);

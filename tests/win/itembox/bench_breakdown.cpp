@@ -122,8 +122,8 @@ void Changes(HWND host) {
     PaintUntilIdle();
     auto at = [](const std::vector<HWND>& v, int i) { return v[static_cast<std::size_t>(i)]; };
     Row("WM_SETFONT without redraw (BUTTON)" + where, EachCall([&](int i) {
-          SendMessageW(at(buttons, i), WM_SETFONT, reinterpret_cast<WPARAM>(itembox::ControlFont()),
-                       FALSE);
+          SendMessageW(at(buttons, i), WM_SETFONT,
+                       reinterpret_cast<WPARAM>(itembox::ControlFont(96)), FALSE);
         }));
     Row("SetWindowTextW (BUTTON)" + where,
         EachCall([&](int i) { SetWindowTextW(at(buttons, i), L" Web "); }));
@@ -185,7 +185,7 @@ void Painting(HWND host, const itembox::ItemBoxState& state) {
   win::Selection selected(memory.get(), bitmap.get());
   std::vector<double> back, whole_covered, whole_bar, own, edit_covered, edit_bar, mask, button;
   for (int i = 0; i < kCalls; ++i) {
-    auto box = XPC::CreateFrom(state, panel.hwnd(), Place(i % 6));
+    auto box = XPC::CreateFrom(state, panel.hwnd(), Place(i % 6), 96);
     if (!box) break;
     box->Show();
     box->SetCaption(L"Programa");
@@ -218,7 +218,7 @@ void Images(HWND host, const itembox::ItemBoxState& state) {
   GetTempPathW(MAX_PATH, temp);
   std::vector<std::unique_ptr<XPC>> boxes;
   for (int i = 0; i < 6; ++i) {
-    boxes.push_back(XPC::CreateFrom(state, panel.hwnd(), Place(i)));
+    boxes.push_back(XPC::CreateFrom(state, panel.hwnd(), Place(i), 96));
     if (!boxes.back()) return;
     boxes.back()->Show();
   }
@@ -248,7 +248,7 @@ void Destruction(HWND host, const itembox::ItemBoxState& state) {
     Panel panel(host);
     std::vector<std::unique_ptr<XPC>> boxes;
     for (int i = 0; i < kCalls; ++i) {
-      boxes.push_back(XPC::CreateFrom(state, panel.hwnd(), Place(i)));
+      boxes.push_back(XPC::CreateFrom(state, panel.hwnd(), Place(i), 96));
       if (!boxes.back()) return;
       boxes.back()->SetInfo(kTwoLines);
       if (shown) boxes.back()->Show();

@@ -34,7 +34,7 @@ bool Shown(HWND part) { return IsWindowVisible(part) != FALSE; }
 class ItemBoxTest : public ::testing::Test {
  protected:
   std::unique_ptr<XPC> TemplateCopy() {
-    auto box = XPC::CreateFrom(itembox::LauncherTemplateState(), host_, kTemplatePlace);
+    auto box = XPC::CreateFrom(itembox::LauncherTemplateState(), host_, kTemplatePlace, 96);
     EXPECT_NE(box, nullptr);
     return box;
   }
@@ -44,7 +44,7 @@ class ItemBoxTest : public ::testing::Test {
 TEST_F(ItemBoxTest, ShowingLaysThePartsOut) {
   auto box = TemplateCopy();
   ASSERT_TRUE(box);
-  box->SetCaption(L"Juego");  // the template itself has no title
+  box->SetCaption(L"Juego");         // the template itself has no title
   EXPECT_FALSE(Shown(box->hwnd()));  // made hidden, shown by its builder
   box->Show();
   Pump();
@@ -201,7 +201,7 @@ TEST_F(ItemBoxTest, TheScrollBarAppearsWhenTheMaskGoes) {
 }
 
 TEST_F(ItemBoxTest, TheCreatorsMaskCountsCharacters) {
-  auto box = XPContainer::Create(host_, kTemplatePlace);
+  auto box = XPContainer::Create(host_, kTemplatePlace, 96);
   ASSERT_TRUE(box);
   box->Show();
   // Many lines, few characters: still covered.
@@ -263,7 +263,7 @@ TEST_F(ItemBoxTest, BoxesOfTheSameSizeKeepTheirOwnHeaderColours) {
   for (int i = 0; i < 6; ++i) {
     const LONG left = 10 + (i % 2) * 340, top = 10 + (i / 2) * 135;
     boxes.push_back(XPC::CreateFrom(itembox::LauncherTemplateState(), host_,
-                                    {left, top, left + 321, top + 129}));
+                                    {left, top, left + 321, top + 129}, 96));
     ASSERT_TRUE(boxes.back());
     boxes.back()->Show();
     boxes.back()->SetHeaderLightColor(static_cast<document::Colour>(RGB(40 * i, 0, 255 - 40 * i)));
@@ -287,7 +287,7 @@ TEST_F(ItemBoxTest, BoxesOfTheSameSizeKeepTheirOwnHeaderColours) {
 }
 
 TEST_F(ItemBoxTest, TheCreatorsStyledBodyIsAGradientWithoutHeader) {
-  auto box = XPContainer::Create(host_, kTemplatePlace);
+  auto box = XPContainer::Create(host_, kTemplatePlace, 96);
   ASSERT_TRUE(box);
   box->Show();
   box->SetStyle(1);
@@ -310,14 +310,14 @@ TEST_F(ItemBoxTest, TheCreatorsStyledBodyIsAGradientWithoutHeader) {
 }
 
 TEST_F(ItemBoxTest, ACopyStartsFromTheTemplate) {
-  auto templ = XPC::CreateFrom(itembox::LauncherTemplateState(), host_, kTemplatePlace);
+  auto templ = XPC::CreateFrom(itembox::LauncherTemplateState(), host_, kTemplatePlace, 96);
   ASSERT_TRUE(templ);
   templ->SetHeaderLightColor(0x00E0E0E0);
   templ->SetTextColor(0x00808080);
   templ->SetInfo(L"la plantilla");
   templ->SetBtnSecCaption(L" Serial ");
 
-  auto copy = XPC::CreateFrom(templ->State(), host_, {10, 150, 331, 279});
+  auto copy = XPC::CreateFrom(templ->State(), host_, {10, 150, 331, 279}, 96);
   ASSERT_TRUE(copy);
   copy->Show();
   Pump();
@@ -345,7 +345,7 @@ TEST_F(ItemBoxTest, AFilledBoxIsTheTemplateCopyFilledThroughTheSetters) {
   const itembox::ItemBoxState templ = itembox::LauncherTemplateState();
   for (const auto& item : items) {
     SCOPED_TRACE(testing::PrintToString(std::wstring(item.caption)));
-    auto set = XPC::CreateFrom(templ, host_, kTemplatePlace);
+    auto set = XPC::CreateFrom(templ, host_, kTemplatePlace, 96);
     ASSERT_TRUE(set);
     set->Show();
     {
@@ -360,7 +360,7 @@ TEST_F(ItemBoxTest, AFilledBoxIsTheTemplateCopyFilledThroughTheSetters) {
     }
     itembox::ItemBoxProperties props = set->Properties();
     auto filled = XPC::CreateFilled(itembox::PropertiesForCopy(templ, itembox::Variant::kLauncher),
-                                    props, host_, {10, 150, 331, 279});
+                                    props, host_, {10, 150, 331, 279}, 96);
     ASSERT_TRUE(filled);
     filled->Show();
     Pump();
@@ -411,15 +411,15 @@ TEST_F(ItemBoxTest, CreationThatFailsLeavesNothingBehind) {
   // The box, its description, mask and two buttons: refuse each in turn.
   for (int n = 1; n <= 5; ++n) {
     RefuseWindow refuse(n);
-    EXPECT_EQ(XPC::CreateFrom(itembox::LauncherTemplateState(), host_, kTemplatePlace), nullptr)
+    EXPECT_EQ(XPC::CreateFrom(itembox::LauncherTemplateState(), host_, kTemplatePlace, 96), nullptr)
         << "window " << n;
     EXPECT_EQ(ChildCount(host_), 0) << "window " << n;
   }
   // A parent that is gone (a made-up handle could name another program's window).
   HWND gone = CreateWindowExW(0, L"STATIC", L"", 0, 0, 0, 1, 1, nullptr, nullptr, nullptr, nullptr);
   DestroyWindow(gone);
-  EXPECT_EQ(XPContainer::Create(gone, kTemplatePlace), nullptr);
-  auto box = XPC::Create(host_, kTemplatePlace);
+  EXPECT_EQ(XPContainer::Create(gone, kTemplatePlace, 96), nullptr);
+  auto box = XPC::Create(host_, kTemplatePlace, 96);
   EXPECT_NE(box, nullptr);
 }
 
@@ -436,7 +436,7 @@ TEST_F(ItemBoxTest, TheDescriptionShowsTheArrowPointer) {
 
 TEST_F(ItemBoxTest, TabMovesFromBoxToBoxThroughTheButtons) {
   auto first = TemplateCopy();
-  auto second = XPC::CreateFrom(itembox::LauncherTemplateState(), host_, {10, 150, 331, 279});
+  auto second = XPC::CreateFrom(itembox::LauncherTemplateState(), host_, {10, 150, 331, 279}, 96);
   ASSERT_TRUE(first && second);
   first->Show();
   second->Show();

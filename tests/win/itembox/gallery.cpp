@@ -67,7 +67,7 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR command_line, int) {
 
   std::vector<std::unique_ptr<itembox::ItemBox>> boxes;
 
-  auto plain = XPC::Create(host.hwnd(), Cell(0, 0));
+  auto plain = XPC::Create(host.hwnd(), Cell(0, 0), 96);
   plain->Show();
   plain->SetCaption(L"Juegos (tema 0)");
   plain->SetInfo(L"Imagen PNG de 64 px con transparencia,\r\nreducida a 48 px.");
@@ -75,14 +75,14 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR command_line, int) {
   boxes.push_back(std::move(plain));
 
   const itembox::ItemBoxState templ = itembox::LauncherTemplateState();
-  auto dark = XPC::CreateFrom(templ, host.hwnd(), Cell(1, 0));
+  auto dark = XPC::CreateFrom(templ, host.hwnd(), Cell(1, 0), 96);
   dark->Show();
   dark->SetCaption(L"Utilidades (tema 1)");
   dark->SetInfo(long_text);
   dark->LoadPicture(recorder);
   boxes.push_back(std::move(dark));
 
-  auto single = XPC::CreateFrom(templ, host.hwnd(), Cell(0, 1));
+  auto single = XPC::CreateFrom(templ, host.hwnd(), Cell(0, 1), 96);
   single->Show();
   single->SetCaption(L"Sin segundo bot\u00f3n");
   single->SetBtnGoCaption(L" Ejecutar ");
@@ -91,13 +91,13 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR command_line, int) {
   single->LoadPicture(itembox_test::Fixture(L"half.ico"));
   boxes.push_back(std::move(single));
 
-  auto preview = XPContainer::Create(host.hwnd(), Cell(1, 1));
+  auto preview = XPContainer::Create(host.hwnd(), Cell(1, 1), 96);
   preview->Show();
   preview->SetCaption(L"Vista Previa");
   preview->SetInfo(L"Texto de muestra, del cuadro Descripci\u00f3n de los Items");
   boxes.push_back(std::move(preview));
 
-  auto gradient = XPContainer::Create(host.hwnd(), Cell(0, 2));
+  auto gradient = XPContainer::Create(host.hwnd(), Cell(0, 2), 96);
   gradient->Show();
   gradient->SetTheme(6);
   gradient->SetStyle(1);
@@ -106,7 +106,7 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR command_line, int) {
   gradient->Icon();
   boxes.push_back(std::move(gradient));
 
-  auto yellow = XPContainer::Create(host.hwnd(), Cell(1, 2));
+  auto yellow = XPContainer::Create(host.hwnd(), Cell(1, 2), 96);
   yellow->Show();
   yellow->SetTheme(11);
   yellow->SetCaption(L"Creador, tema 11");

@@ -40,7 +40,7 @@ constexpr COLORREF kBody = RGB(0x40, 0x20, 0x60);  // 0x602040 as a box colour
 class ImageTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    box_ = XPC::Create(host_, {10, 10, 331, 139});
+    box_ = XPC::Create(host_, {10, 10, 331, 139}, 96);
     ASSERT_TRUE(box_);
     box_->Show();
     box_->SetHeaderDarkColor(0x602040);
@@ -88,7 +88,7 @@ TEST_F(ImageTest, EachFormatShowsScaledCentredAndWithItsTransparency) {
 }
 
 TEST_F(ImageTest, ABoxPrintedBeforeItWasEverPaintedShowsItsImage) {
-  auto box = XPC::Create(host_, {10, 150, 331, 279});  // hidden: nothing paints it
+  auto box = XPC::Create(host_, {10, 150, 331, 279}, 96);  // hidden: nothing paints it
   ASSERT_TRUE(box);
   box->SetHeaderDarkColor(0x602040);
   box->LoadPicture(Fixture(L"half.png"));
@@ -118,6 +118,30 @@ TEST_F(ImageTest, OtherFilesShowTheirIconStretchedAndKeptAcrossRepaints) {
   EXPECT_TRUE(messages_.empty());
 }
 
+// Moved to a monitor at 150 %, the box's image area is 72 pixels square and
+// what it shows is made again at that size: the image decoded anew, the icon
+// taken at the large icon's size there and stretched over the area.
+TEST_F(ImageTest, AtAnotherScalePicturesAreMadeAgainAtTheirSize) {
+  box_->LoadPicture(Fixture(L"half.png"));
+  ASSERT_TRUE(Near(Image(8, 24), kRed));
+  box_->SetDpi(144, {10, 10, 10 + 482, 10 + 194});
+  EXPECT_EQ(box_->ImageRect(), (itembox::Rect{11, 47, 72, 72}));
+  // The 32 x 16 image is 72 x 36 now, centred.
+  EXPECT_TRUE(Near(Image(12, 36), kRed));
+  EXPECT_TRUE(Near(Image(60, 36), kBody));
+  EXPECT_TRUE(Near(Image(12, 12), kBody));
+  EXPECT_TRUE(Near(Image(12, 60), kBody));
+
+  box_->LoadPicture(Recorder());
+  EXPECT_TRUE(Near(Image(12, 60), kLime));
+  EXPECT_TRUE(Near(Image(60, 60), kBody));
+  box_->SetDpi(96, {10, 10, 331, 139});
+  EXPECT_EQ(box_->ImageRect(), (itembox::Rect{7, 31, 48, 48}));
+  EXPECT_TRUE(Near(Image(8, 40), kLime));
+  EXPECT_TRUE(Near(Image(40, 40), kBody));
+  EXPECT_TRUE(messages_.empty());
+}
+
 TEST_F(ImageTest, AnUpperCaseExtensionTakesTheIconPath) {
   wchar_t temp[MAX_PATH];
   GetTempPathW(MAX_PATH, temp);
@@ -132,7 +156,7 @@ TEST_F(ImageTest, AnUpperCaseExtensionTakesTheIconPath) {
 }
 
 TEST_F(ImageTest, TheCreatorDrawsTheTargetsIconInItsOwnSize) {
-  auto box = itembox::XPContainer::Create(host_, {10, 10, 331, 139});
+  auto box = itembox::XPContainer::Create(host_, {10, 10, 331, 139}, 96);
   ASSERT_TRUE(box);
   box->Show();
   box->SetEXE1(Recorder());
@@ -194,7 +218,7 @@ TEST_F(ImageTest, AFileRewrittenInPlaceShowsItsNewPicture) {
   box_->LoadPicture(path);
   EXPECT_TRUE(Near(Image(8, 24), kRed)) << "same time, other size";
   // A second box with the same file shows it too.
-  auto other = XPC::Create(host_, {10, 150, 331, 279});
+  auto other = XPC::Create(host_, {10, 150, 331, 279}, 96);
   ASSERT_TRUE(other);
   other->Show();
   other->LoadPicture(path);

@@ -115,7 +115,7 @@ class LaunchTest : public ::testing::Test {
 };
 
 TEST_F(LaunchTest, EachButtonStartsItsTargetWithItsParameters) {
-  auto box = XPC::Create(SharedHost(), kPlace);
+  auto box = XPC::Create(SharedHost(), kPlace, 96);
   ASSERT_TRUE(box);
   box->Show();
   box->SetEXE1(target_);
@@ -138,7 +138,7 @@ TEST_F(LaunchTest, EachButtonStartsItsTargetWithItsParameters) {
 
 TEST_F(LaunchTest, WithTheFlagASuccessfulStartMinimisesAndHidesTheOwner) {
   itembox_test::Host owner(400, 200, L"launcher");
-  auto box = XPC::Create(owner.hwnd(), kPlace);
+  auto box = XPC::Create(owner.hwnd(), kPlace, 96);
   ASSERT_TRUE(box);
   box->Show();
   box->SetEXE2(target_);
@@ -151,7 +151,7 @@ TEST_F(LaunchTest, WithTheFlagASuccessfulStartMinimisesAndHidesTheOwner) {
 }
 
 TEST_F(LaunchTest, AMissingTargetChangesNothingAndSaysNothing) {
-  auto box = XPC::Create(SharedHost(), kPlace);
+  auto box = XPC::Create(SharedHost(), kPlace, 96);
   ASSERT_TRUE(box);
   box->Show();
   box->SetEXE1(folder_ + L"\\no-such-program.exe");
@@ -165,7 +165,7 @@ TEST_F(LaunchTest, AMissingTargetChangesNothingAndSaysNothing) {
 }
 
 TEST_F(LaunchTest, TheCreatorsButtonsStartTheTargetsWithoutParameters) {
-  auto box = XPContainer::Create(SharedHost(), kPlace);
+  auto box = XPContainer::Create(SharedHost(), kPlace, 96);
   ASSERT_TRUE(box);
   box->Show();
   box->SetEXE1(target_);

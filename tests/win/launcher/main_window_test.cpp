@@ -27,6 +27,9 @@ class RecordingParts : public frmMainParts {
   void CreateChildren(frmMain& window) override {
     log_->push_back(window.tab_strip().hwnd() ? "children after the tab strip" : "children");
   }
+  void DpiChanged(frmMain& window) override {
+    log_->push_back("dpi " + std::to_string(window.dpi()));
+  }
   void LoadConfig(frmMain& window) override {
     log_->push_back("config");
     window.SetCaption(script_.window_name);

@@ -50,12 +50,15 @@ ImageShape ShapeOf(const std::string& image) {
   return {bitmap->biWidth, bitmap->biHeight / 2, bitmap->biBitCount};
 }
 
+// The resources of a built program.
 class LauncherResources : public testing::Test {
  protected:
-  void SetUp() override {
-    module_ = LoadLibraryExW(kLauncher.c_str(), nullptr,
+  void SetUp() override { Open(kLauncher); }
+  void Open(const std::wstring& program) {
+    if (module_) FreeLibrary(module_);
+    module_ = LoadLibraryExW(program.c_str(), nullptr,
                              LOAD_LIBRARY_AS_DATAFILE | LOAD_LIBRARY_AS_IMAGE_RESOURCE);
-    ASSERT_NE(module_, nullptr) << "cannot open the launcher";
+    ASSERT_NE(module_, nullptr) << "cannot open the program";
   }
   void TearDown() override {
     if (module_) FreeLibrary(module_);
@@ -103,6 +106,20 @@ TEST_F(LauncherResources, ManifestAsksForCommonControlsSixForX86) {
                       manifest.find("/>", dependency) - manifest.rfind('<', dependency));
   EXPECT_NE(identity.find("version=\"6.0.0.0\""), std::string::npos) << identity;
   EXPECT_NE(identity.find("processorArchitecture=\"x86\""), std::string::npos) << identity;
+}
+
+// Both programs lay themselves out at the dpi of the monitor they are on
+// (Windows 10 reads dpiAwareness), or at the system's on older Windows,
+// which read only dpiAware: Windows then does not stretch them as pictures.
+TEST_F(LauncherResources, BothProgramsAreAwareOfEachMonitorsDpi) {
+  for (const std::wstring& program : {kLauncher, ui::WindowsPath(FABLINO_EXE)}) {
+    SCOPED_TRACE(std::string(program.begin(), program.end()));
+    Open(program);
+    const std::string manifest = Resource(MAKEINTRESOURCEW(1), RT_MANIFEST);
+    EXPECT_NE(manifest.find(">PerMonitorV2, PerMonitor</dpiAwareness>"), std::string::npos)
+        << manifest;
+    EXPECT_NE(manifest.find(">true/pm</dpiAware>"), std::string::npos) << manifest;
+  }
 }
 
 TEST_F(LauncherResources, VersionNamesTheApplicationAndTheProgramIsA32BitGuiProgram) {

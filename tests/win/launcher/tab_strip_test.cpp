@@ -16,7 +16,7 @@ class Host : public win::Window {
   bool Create() {
     return CreateWin(L"AutorunTestTabHost", 0, WS_OVERLAPPEDWINDOW, L"", 0, 0, 800, 600, nullptr,
                      nullptr) &&
-           strip.Create(hwnd(), 8, 72, 737, 465, 1);
+           strip.Create(hwnd(), 8, 72, 737, 465, 1, 96);
   }
   win::TabStrip strip;
 

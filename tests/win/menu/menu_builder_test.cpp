@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -9,7 +10,7 @@
 #include "driver/files.h"
 #include "launcher/box_fill.h"
 #include "launcher/texts.h"
-#include "launcher/win/twips.h"
+#include "win32/screen_units.h"
 #include "win32/text.h"
 
 namespace launcher {
@@ -207,7 +208,7 @@ TEST(MenuBuilder, SwitchingTabsRebuildsExactlyTheBoxesOfTheNewCategory) {
 // Where box number i (from 1) of a category belongs in the panel, unscrolled.
 POINT DesignPlace(int number) {
   const TwipsPoint at = ItemBoxPlace(number, 4815, 1935);
-  return {TwipsToPixels(at.left), TwipsToPixels(at.top)};
+  return {win::TwipsToPixels(at.left, 96), win::TwipsToPixels(at.top, 96)};
 }
 
 HWND VerticalBar(HWND panel) {
@@ -476,6 +477,100 @@ TEST(MenuBuilder, AHugeCategoryShowsWhatFitsReportsOnceAndTheNextTabFreesIt) {
   EXPECT_TRUE(l.boxes().empty());
   EXPECT_EQ(CountDescendants(l.parts().ISPanel().hwnd()), empty_panel);
   RecordProperty("boxes_shown", static_cast<int>(shown));
+}
+
+LONG FontHeightOf(HWND control) {
+  LOGFONTW font = {};
+  GetObjectW(reinterpret_cast<HFONT>(SendMessageW(control, WM_GETFONT, 0, 0)), sizeof(font), &font);
+  return font.lfHeight;
+}
+
+// Where everything of the window is, and in what font.
+struct Shown {
+  RECT client, tab_strip, text1, disk_info, panel;
+  std::vector<RECT> boxes, descriptions, buttons;
+  LONG tab_font, text1_font, box_font;
+  bool operator==(const Shown& o) const {
+    auto same = [](const RECT& a, const RECT& b) { return EqualRect(&a, &b) != FALSE; };
+    auto all_same = [&](const std::vector<RECT>& a, const std::vector<RECT>& b) {
+      return std::equal(a.begin(), a.end(), b.begin(), b.end(), same);
+    };
+    return same(client, o.client) && same(tab_strip, o.tab_strip) && same(text1, o.text1) &&
+           same(disk_info, o.disk_info) && same(panel, o.panel) && all_same(boxes, o.boxes) &&
+           all_same(descriptions, o.descriptions) && all_same(buttons, o.buttons) &&
+           tab_font == o.tab_font && text1_font == o.text1_font && box_font == o.box_font;
+  }
+};
+
+Shown ShownIn(Launcher& l) {
+  Shown s;
+  GetClientRect(l.window().hwnd(), &s.client);
+  s.tab_strip = PlaceInParent(l.window().tab_strip().hwnd());
+  s.text1 = PlaceInParent(l.window().text1());
+  s.disk_info = PlaceInParent(l.parts().DiskInfo().hwnd());
+  s.panel = PlaceInParent(l.parts().ISPanel().hwnd());
+  for (const auto& box : l.boxes()) {
+    s.boxes.push_back(PlaceInParent(box->hwnd()));
+    s.descriptions.push_back(PlaceInParent(box->Description()));
+    s.buttons.push_back(PlaceInParent(box->GoButton()));
+  }
+  s.tab_font = FontHeightOf(l.window().tab_strip().hwnd());
+  s.text1_font = FontHeightOf(l.window().text1());
+  s.box_font = l.boxes().empty() ? 0 : FontHeightOf(l.boxes()[0]->Description());
+  return s;
+}
+
+bool Same(const RECT& a, const RECT& b) { return EqualRect(&a, &b) != FALSE; }
+
+// Moved to a monitor at 150 %, the window takes the place Windows suggests
+// and lays everything out for 144 dpi, fonts included, the panel keeping the
+// part of its content it showed; moved back, it is exactly as it was.
+TEST(MenuBuilder, MovedToAnotherScaleTheWindowFollowsIt) {
+  Launcher l(Doc(kConfig, "<Tabs><Category>" + Items(7) + "</Category></Tabs>"));
+  ASSERT_EQ(l.boxes().size(), 7u);
+  const HWND window = l.window().hwnd();
+  const HWND panel = l.parts().ISPanel().hwnd();
+  SendMessageW(panel, WM_VSCROLL, SB_LINEDOWN, reinterpret_cast<LPARAM>(VerticalBar(panel)));
+  const int scrolled = l.parts().ISPanel().VScroll().value;
+  ASSERT_GT(scrolled, 0);
+  const Shown at96 = ShownIn(l);
+
+  const MainWindowLayout layout = MainWindowAt(144);
+  RECT suggested = {100, 50, 100 + layout.client_width, 50 + layout.client_height};
+  AdjustWindowRectEx(&suggested, static_cast<DWORD>(GetWindowLongW(window, GWL_STYLE)), FALSE,
+                     static_cast<DWORD>(GetWindowLongW(window, GWL_EXSTYLE)));
+  SendMessageW(window, WM_DPICHANGED, MAKEWPARAM(144, 144), reinterpret_cast<LPARAM>(&suggested));
+  const Shown at144 = ShownIn(l);
+  EXPECT_EQ(l.window().dpi(), 144);
+  EXPECT_TRUE(Same(at144.client, {0, 0, 1125, 816}));
+  EXPECT_TRUE(Same(at144.tab_strip, {12, 108, 1118, 806}));
+  EXPECT_TRUE(Same(at144.text1, {336, 12, 1118, 86}));
+  EXPECT_TRUE(Same(at144.disk_info, {12, 12, 326, 86}));
+  EXPECT_TRUE(Same(at144.panel, {15, 140, 15 + 1097, 140 + 660}));
+  EXPECT_EQ(l.parts().ISPanel().VScroll().value, scrolled) << "the same content in view";
+  ASSERT_EQ(at144.boxes.size(), 7u);
+  for (std::size_t i = 0; i < 7; ++i) {
+    const TwipsPoint at = ItemBoxPlace(static_cast<int>(i) + 1, 4820, 1940);
+    const RECT box = {win::TwipsToPixels(at.left, 144),
+                      win::TwipsToPixels(at.top, 144) - win::TwipsToPixels(scrolled, 144), 0, 0};
+    EXPECT_EQ(at144.boxes[i].left, box.left) << i;
+    EXPECT_EQ(at144.boxes[i].top, box.top) << i;
+    EXPECT_EQ(at144.boxes[i].right - at144.boxes[i].left, 482) << i;
+    EXPECT_EQ(at144.boxes[i].bottom - at144.boxes[i].top, 194) << i;
+    EXPECT_TRUE(Same(at144.descriptions[i], {90, 48, 90 + 377, 48 + 89})) << i;
+  }
+  EXPECT_EQ(at144.tab_font, win::FontHeight(825, 144));
+  EXPECT_EQ(at144.text1_font, win::FontHeight(900, 144));
+  EXPECT_EQ(at144.box_font, win::FontHeight(825, 144));
+
+  RECT back = {};
+  GetWindowRect(window, &back);
+  const RECT client96 = at96.client;
+  back.right = back.left + (back.right - back.left) - (at144.client.right - client96.right);
+  back.bottom = back.top + (back.bottom - back.top) - (at144.client.bottom - client96.bottom);
+  SendMessageW(window, WM_DPICHANGED, MAKEWPARAM(96, 96), reinterpret_cast<LPARAM>(&back));
+  EXPECT_TRUE(ShownIn(l) == at96) << "back at 96 dpi";
+  EXPECT_EQ(l.parts().ISPanel().VScroll().value, scrolled);
 }
 
 }  // namespace

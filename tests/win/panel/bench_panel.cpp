@@ -41,7 +41,7 @@ int main() {
     std::vector<double> build, refresh, naive, wheel;
     for (int r = 0; r < kRepetitions; ++r) {
       launcher::DVBPanel panel;
-      if (!panel.Create(host, {10, 70, 741, 510}, 0, L"ISPanel")) return 1;
+      if (!panel.Create(host, {10, 70, 741, 510}, 0, L"ISPanel", 96)) return 1;
       RECT place = {};
       GetWindowRect(panel.hwnd(), &place);
       SetCursorPos((place.left + place.right) / 2, (place.top + place.bottom) / 2);

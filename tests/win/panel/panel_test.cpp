@@ -1,8 +1,8 @@
 #include "launcher/win/panel.h"
 
-#include <algorithm>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -99,7 +99,7 @@ class PanelTest : public ::testing::Test {
   void SetUp() override {
     host_ = panel_test::SharedHost();
     ASSERT_TRUE(host_);
-    ASSERT_TRUE(panel_.Create(host_, kPanelPlace, 0, L"ISPanel"));
+    ASSERT_TRUE(panel_.Create(host_, kPanelPlace, 0, L"ISPanel", 96));
     // The hidden template box stays in the panel and counts as a child.
     ASSERT_TRUE(template_.Create(panel_.hwnd(), -1, 24, 24, false));
     AddBoxes(panel_, boxes_, 40);
@@ -251,7 +251,7 @@ TEST_F(PanelTest, TheWheelStepsOncePerMessageAndReachesTheLastBox) {
 
 TEST_F(PanelTest, TheWheelScrollsOnlyThePanelUnderTheCursor) {
   DVBPanel other;
-  ASSERT_TRUE(other.Create(host_, {760, 10, 1090, 450}, 0, L"Other"));
+  ASSERT_TRUE(other.Create(host_, {760, 10, 1090, 450}, 0, L"Other", 96));
   std::vector<std::unique_ptr<TestBox>> other_boxes;
   AddBoxes(other, other_boxes, 10);
   other.Refresh();

@@ -41,11 +41,11 @@ int main() {
   SetWindowPos(host, nullptr, 0, 0, 760, 525, SWP_NOZORDER | SWP_NOACTIVATE);
   launcher::UserControl1 strip;
   if (!strip.Create(host, {10, 8, 219, 57}, Exists(L"T:\\") ? L"T:\\Menu" : L"C:\\Menu",
-                    L"Other (D:)")) {
+                    L"Other (D:)", 96)) {
     return 1;
   }
   launcher::DVBPanel panel;
-  if (!panel.Create(host, {10, 70, 741, 510}, 0, L"ISPanel")) return 1;
+  if (!panel.Create(host, {10, 70, 741, 510}, 0, L"ISPanel", 96)) return 1;
   std::vector<std::unique_ptr<TestBox>> boxes;
   for (int i = 0; i < 40; ++i) {
     auto box = std::make_unique<TestBox>();

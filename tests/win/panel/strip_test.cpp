@@ -43,7 +43,7 @@ int GreenPixels(const panel_test::Picture& bar) {
 
 TEST(VistaProg, PicturesComeFromTheColourTableTheRightWayUp) {
   VistaProg bar;
-  ASSERT_TRUE(bar.Create(panel_test::SharedHost(), 800, 100, 161));
+  ASSERT_TRUE(bar.Create(panel_test::SharedHost(), 800, 100, 161, 96));
   RECT r = {};
   GetClientRect(bar.hwnd(), &r);
   EXPECT_EQ(r.bottom, 15);
@@ -83,7 +83,7 @@ TEST(VistaProg, PicturesComeFromTheColourTableTheRightWayUp) {
 class StripTest : public ::testing::Test {
  protected:
   void Make(const wchar_t* folder) {
-    ASSERT_TRUE(strip_.Create(panel_test::SharedHost(), kStripPlace, folder, L"Other (D:)"));
+    ASSERT_TRUE(strip_.Create(panel_test::SharedHost(), kStripPlace, folder, L"Other (D:)", 96));
     // The icon comes from the message loop.
     panel_test::PumpFor(50);
   }
@@ -187,7 +187,7 @@ TEST_F(StripTest, EveryLineShowsWholeWithinTheStrip) {
 TEST_F(StripTest, AVolumeThatCannotBeReadShowsZeroAndAnEmptyBar) {
   for (const wchar_t* folder : {L"Q:\\Menu", L"\\\\servidor\\recurso\\Menu"}) {
     UserControl1 strip;
-    ASSERT_TRUE(strip.Create(panel_test::SharedHost(), kStripPlace, folder, L"Other (D:)"));
+    ASSERT_TRUE(strip.Create(panel_test::SharedHost(), kStripPlace, folder, L"Other (D:)", 96));
     EXPECT_EQ(TextOf(strip.label()), L"0 bytes libres de 0 bytes") << folder;
     EXPECT_EQ(strip.progressbar().Value(), 0) << folder;
     EXPECT_EQ(GreenPixels(PrintClient(strip.progressbar().hwnd())), 0) << folder;
