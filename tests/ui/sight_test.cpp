@@ -40,12 +40,7 @@ std::vector<std::wstring> Named(const std::vector<std::wstring>& problems) {
   return named;
 }
 
-int Scaled(int units) {
-  HDC screen = GetDC(nullptr);
-  const int dpi = GetDeviceCaps(screen, LOGPIXELSY);
-  ReleaseDC(nullptr, screen);
-  return MulDiv(units, dpi, 96);
-}
+int Scaled(int units) { return MulDiv(units, ui::DisplayDpi(), 96); }
 
 // Every problem of the window, and what the options leave out.
 void ExpectTheFixturesProblems(HWND window) {
