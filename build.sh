@@ -362,7 +362,7 @@ run_in_xvfb() {
 
 CREATOR_ROOT=$BUILD_DIR/creator-root
 CREATOR_DESKTOP=fablino-run,$(scaled_size 1024 768)
-CREATOR_STOPS=(page-0 page-1 preview page-2 page-3)
+CREATOR_STOPS=(page-0 page-1 preview page-2 page-3 findings)
 
 # With the user's display: the creator on it, until the user closes it.
 run_creator_on_display() {

@@ -138,7 +138,9 @@ AutorunInfoReading ReadAutorunInfo(std::string_view file) {
   enum { kBeforeSections, kInAutorun, kInOtherSection } where = kBeforeSections;
   bool autorun_seen = false;
   std::size_t at = 0;
+  int line_number = 0;
   while (at < bytes.size()) {
+    ++line_number;
     std::size_t end = bytes.find_first_of("\r\n", at);
     if (end == std::string_view::npos) end = bytes.size();
     const std::string_view line = bytes.substr(at, end - at);
@@ -173,23 +175,24 @@ AutorunInfoReading ReadAutorunInfo(std::string_view file) {
     const std::string_view key_text = Trimmed(trimmed.substr(0, equals));
     const std::string_view value = Unquoted(Trimmed(trimmed.substr(equals + 1)));
     const Key key = KeyOf(key_text, value);
-    const auto take = [&](bool* have, std::string* field) {
+    const auto take = [&](bool* have, std::string* field, int* field_line) {
       if (*have) {
         autorun_lines.push_back({line, {}, true});
       } else {
         *have = true;
         *field = std::string(value);
+        if (field_line) *field_line = line_number;
       }
     };
     switch (key.kind) {
       case Key::kLabel:
-        take(&have_label, &reading.label);
+        take(&have_label, &reading.label, nullptr);
         break;
       case Key::kProgram:
-        take(&have_program, &reading.program);
+        take(&have_program, &reading.program, &reading.program_line);
         break;
       case Key::kIcon:
-        take(&have_icon, &reading.icon);
+        take(&have_icon, &reading.icon, &reading.icon_line);
         break;
       case Key::kEntryText:
       case Key::kEntryCommand: {

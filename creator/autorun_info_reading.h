@@ -37,6 +37,10 @@ struct AutorunInfoReading {
   std::string label;
   std::string program;  // open= or shellexecute=, whichever comes first
   std::string icon;
+  // The lines of the file (from 1) that gave the program and the icon; 0
+  // without one.
+  int program_line = 0;
+  int icon_line = 0;
   std::vector<InfEntryReading> entries;  // in file order
   KeptInfLines<std::string> kept;
   // Lines Windows does not read, since they repeat a key the page shows (a

@@ -53,4 +53,8 @@ std::wstring StripRootDirectory(const std::wstring& path, const std::wstring& ro
   return result;
 }
 
+std::wstring InFolder(const std::wstring& folder, const std::wstring& name) {
+  return folder + (!folder.empty() && folder.back() == L'\\' ? L"" : L"\\") + name;
+}
+
 }  // namespace creator

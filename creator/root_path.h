@@ -30,6 +30,10 @@ std::wstring DriveRootOf(const std::wstring& path);
 // closing backslash, except for a drive root (E:\).
 std::wstring FolderOf(const std::wstring& file_path);
 
+// A file or folder `name` in `folder`, one backslash between them whatever
+// the folder ends with: how the creator looks for files it reads.
+std::wstring InFolder(const std::wstring& folder, const std::wstring& name);
+
 // `path` with `root` taken out: every exact occurrence (letter case counts)
 // that ends where a path component ends, then one leading "\" when something
 // was taken out. A path inside the root becomes relative to it; a path

@@ -289,6 +289,189 @@ inline constexpr wchar_t kListedCut[] = L"…";
 inline constexpr wchar_t kListedMoreStart[] = L"… y ";
 inline constexpr wchar_t kListedMoreEnd[] = L" líneas más";
 
+// ----------------------------------------- checking and trying the medium ----
+// The launcher the creator writes for, and the base name it reads its menu
+// by (AutoRun.xml).
+inline constexpr wchar_t kLauncherFileName[] = L"AutoRun.exe";
+inline constexpr wchar_t kLauncherBaseName[] = L"AutoRun";
+// The two buttons right of the gear: their window texts (what a screen reader
+// says) and tool tips.
+inline constexpr wchar_t kCheckButton[] = L"Comprobar";
+inline constexpr wchar_t kCheckTip[] =
+    L"Comprobar el medio guardado: lo que el lanzador y Windows no encontrarán (F7)";
+inline constexpr wchar_t kTryButton[] = L"Probar";
+inline constexpr wchar_t kTryTip[] =
+    L"Probar el medio: abrir el lanzador en el directorio raíz como lo abrirá Windows (F5)";
+
+// The findings window. In the texts below {1}, {2} and {3} stand for what
+// is filled in: in a finding's what, the text it is about (a path, an
+// address), what the medium has instead (the name there, the colour's
+// number, the character UTF-8 meant) and the line; elsewhere as said.
+inline constexpr wchar_t kFindingsCaption[] = L"Comprobación del medio";
+inline constexpr wchar_t kFindingsColumnKind[] = L"Tipo";
+inline constexpr wchar_t kFindingsColumnWhere[] = L"Dónde";
+inline constexpr wchar_t kFindingsColumnWhat[] = L"Qué";
+inline constexpr wchar_t kFindingsHint[] =
+    L"Doble clic en lo que trata de un elemento para abrirlo en el editor.";
+inline constexpr wchar_t kFindingsClose[] = L"Cerrar";
+// {1}: the root directory; {2}: the count, as kFindingsCount forms it.
+inline constexpr wchar_t kFindingsSummary[] =
+    L"El medio guardado en \"{1}\" (AutoRun.xml y AutoRun.inf), comprobado: {2}.";
+inline constexpr wchar_t kFindingsNothing[] =
+    L"El medio guardado en \"{1}\" (AutoRun.xml y AutoRun.inf), comprobado: nada que señalar. "
+    L"El lanzador mostrará el menú sin ningún mensaje, y todo lo que nombran está en el medio.";
+inline constexpr wchar_t kFindingsUnsaved[] =
+    L"\r\nEl asistente tiene cambios sin guardar, y la comprobación solo ve los archivos "
+    L"guardados: guárdelos y vuelva a comprobar.";
+// One and many of each weight; joined by ", " and a last " y ".
+inline constexpr const wchar_t* kFindingsProblems[2] = {L"1 problema", L"{1} problemas"};
+inline constexpr const wchar_t* kFindingsNotes[2] = {L"1 aviso", L"{1} avisos"};
+inline constexpr const wchar_t* kFindingsMessages[2] = {L"1 mensaje del lanzador",
+                                                        L"{1} mensajes del lanzador"};
+inline constexpr wchar_t kFindingsAnd[] = L" y ";
+// The first column.
+inline constexpr wchar_t kWeightProblem[] = L"Problema";
+inline constexpr wchar_t kWeightNote[] = L"Aviso";
+inline constexpr wchar_t kWeightMessage[] = L"Mensaje";
+// The detail under the list.
+inline constexpr wchar_t kDetailWhat[] = L"Qué: ";
+inline constexpr wchar_t kDetailWhere[] = L"\r\nDónde: ";
+inline constexpr wchar_t kDetailWhy[] = L"\r\nPor qué importa: ";
+inline constexpr wchar_t kCannotCheck[] = L"No se puede comprobar el medio en \"{1}\":\r\n{2}";
+inline constexpr wchar_t kNoRootFolder[] = L"la carpeta no existe.";
+inline constexpr wchar_t kUnreadable[] = L"no se puede leer un archivo ({1}).";
+
+// Where a finding is: in full under the list, and shortly in it.
+inline constexpr wchar_t kWhereItem[] = L"Categoría \"{1}\", elemento \"{2}\": {3}";
+inline constexpr wchar_t kPlaceItem[] = L"{1} › {2} › {3}";
+inline constexpr wchar_t kPlacePrimary[] = L"botón primario";
+inline constexpr wchar_t kPlaceSecondary[] = L"botón secundario";
+inline constexpr wchar_t kPlaceImage[] = L"imagen";
+inline constexpr wchar_t kPlaceWindow[] = L"Ventana › {1}";
+inline constexpr wchar_t kPlaceInf[] = L"AutoRun.inf, línea {1}";
+inline constexpr wchar_t kWhereWindow[] = L"AutoRun.xml, ventana principal: {1}";
+inline constexpr wchar_t kWhereDocument[] = L"AutoRun.xml";
+inline constexpr wchar_t kWhereDocumentLine[] = L"AutoRun.xml, línea {1}";
+inline constexpr wchar_t kWhereInfProgram[] =
+    L"AutoRun.inf, línea {1}: el programa que abre Windows";
+inline constexpr wchar_t kWhereInfIcon[] = L"AutoRun.inf, línea {1}: el icono de la unidad";
+inline constexpr wchar_t kWhereStartUp[] = L"Al abrir el lanzador";
+inline constexpr wchar_t kWhereTabAtStartUp[] = L"Al abrir el lanzador, categoría \"{1}\"";
+inline constexpr wchar_t kWhereTab[] = L"Al elegir la categoría \"{1}\"";
+
+// What each finding is, and why it matters on the medium.
+inline constexpr wchar_t kWhatMissing[] = L"\"{1}\" no está en el medio.";
+inline constexpr wchar_t kWhyMissingTarget[] =
+    L"En el medio grabado el botón no abrirá nada: Windows dirá que no encuentra el archivo.";
+inline constexpr wchar_t kWhyMissingImage[] = L"El cuadro del elemento se mostrará sin imagen.";
+inline constexpr wchar_t kWhyNoProgram[] =
+    L"Al insertar el medio Windows no abrirá nada: ni el lanzador ni otro programa.";
+inline constexpr wchar_t kWhyNoIcon[] = L"La unidad mostrará su icono de siempre.";
+inline constexpr wchar_t kWhatFolder[] = L"\"{1}\" es una carpeta, no un archivo.";
+inline constexpr wchar_t kWhatLetterCase[] =
+    L"\"{1}\" está en el medio como \"{2}\": solo cambian mayúsculas y minúsculas.";
+inline constexpr wchar_t kWhyLetterCase[] =
+    L"Windows no las distingue, así que funciona; igualarlas deja el mismo nombre en todas partes.";
+inline constexpr wchar_t kWhatDocumentLetterCase[] =
+    L"El lanzador busca \"{1}\" y el medio lo tiene como \"{2}\": solo cambian mayúsculas y "
+    L"minúsculas.";
+inline constexpr wchar_t kWhatAbsolute[] = L"\"{1}\" es una ruta absoluta.";
+inline constexpr wchar_t kWhyAbsoluteLauncher[] =
+    L"El lanzador pone su propia carpeta delante de cada ruta: en el medio grabado no encontrará "
+    L"el archivo. Escríbala relativa al directorio raíz.";
+inline constexpr wchar_t kWhyAbsoluteWindows[] =
+    L"Windows la busca en el equipo donde se inserta el medio, no en el medio. Escríbala relativa "
+    L"al directorio raíz.";
+inline constexpr wchar_t kWhatLeaves[] = L"\"{1}\" sale del directorio raíz con \"..\".";
+inline constexpr wchar_t kWhyLeaves[] =
+    L"Lo que está fuera del directorio raíz no se graba en el medio.";
+inline constexpr wchar_t kWhatControl[] = L"\"{1}\" contiene un tabulador o un salto de línea.";
+inline constexpr wchar_t kWhyControl[] =
+    L"Ningún nombre de archivo los contiene: el botón no encontrará nada.";
+inline constexpr wchar_t kWhatAddressPrimary[] =
+    L"\"{1}\" parece una dirección, pero el botón primario la toma como una ruta del medio.";
+inline constexpr wchar_t kWhyAddressPrimary[] =
+    L"El botón primario pone la carpeta del lanzador delante de todo texto; solo el botón "
+    L"secundario abre direcciones.";
+inline constexpr wchar_t kWhatAddressSecondary[] =
+    L"\"{1}\" parece una dirección, pero el lanzador la toma como una ruta del medio.";
+inline constexpr wchar_t kWhyAddressSecondary[] =
+    L"Solo se abren como direcciones los textos que empiezan exactamente por \"www\", \"http://\", "
+    L"\"https://\" o \"ftp.\", en minúsculas.";
+inline constexpr wchar_t kWhatTakenAsAddress[] =
+    L"\"{1}\" empieza por \"www\": el lanzador lo abre como una dirección.";
+inline constexpr wchar_t kWhyTakenAsAddress[] =
+    L"Windows lo buscará en Internet, no en el medio. Si es una carpeta del medio, cámbiele el "
+    L"nombre.";
+inline constexpr wchar_t kWhatNoTargetPrimary[] =
+    L"El botón primario se muestra pero no abre nada.";
+inline constexpr wchar_t kWhyNoTargetPrimary[] =
+    L"El elemento no tiene ruta de archivo, directorio o url para ese botón.";
+inline constexpr wchar_t kWhatNoTargetSecondary[] =
+    L"El botón secundario se muestra pero no abre nada.";
+inline constexpr wchar_t kWhyNoTargetSecondary[] =
+    L"El documento no da ruta para ese botón; una ruta vacía lo ocultaría.";
+inline constexpr wchar_t kWhatNotAnImage[] =
+    L"\"{1}\" se muestra como el icono de su tipo de archivo, no como imagen.";
+inline constexpr wchar_t kWhyNotAnImage[] =
+    L"Solo los nombres que terminan exactamente en .png, .gif, .jpg, .bmp o .ico (en minúsculas) "
+    L"se muestran como imagen.";
+inline constexpr wchar_t kWhatUnknownColour[] =
+    L"El color nombra el color del sistema número {2}, que no existe.";
+inline constexpr wchar_t kWhyUnknownColour[] =
+    L"El lanzador no puede mostrarlo. Elija el color de nuevo en el asistente.";
+// {1}: the line, {2}: the column, {3}: the parser's error number.
+inline constexpr wchar_t kWhatParseError[] =
+    L"El lanzador no puede leer el documento: se rompe en la línea {1}, columna {2} (error {3}).";
+inline constexpr wchar_t kWhyParseError[] =
+    L"Cada paso del lanzador que lo lee muestra un mensaje de error, y lo que queda detrás no se "
+    L"muestra.";
+inline constexpr wchar_t kWhatNoMark[] =
+    L"El documento se lee como UTF-8 aunque no empieza con la marca de UTF-8 (BOM).";
+inline constexpr wchar_t kWhyNoMark[] =
+    L"El lanzador lo deduce de sus bytes; guardarlo desde Fablino lo deja fuera de duda.";
+inline constexpr wchar_t kWhatReadAsAnsi[] =
+    L"La línea {3} contiene \"{1}\", que es \"{2}\" de UTF-8 leído en la página de códigos.";
+inline constexpr wchar_t kWhyReadAsAnsi[] =
+    L"El documento se lee en la página de códigos del sistema y ese texto se verá mal. Guárdelo de "
+    L"nuevo desde Fablino.";
+inline constexpr wchar_t kWhatNotUtf8[] = L"La línea {3} tiene un byte que no es UTF-8.";
+inline constexpr wchar_t kWhyNotUtf8[] =
+    L"El lanzador lo muestra como \"\uFFFD\": quizá una parte del documento se guardó en otra "
+    L"codificación.";
+// A launcher message: its text on one line; why, by the step that shows it.
+inline constexpr wchar_t kWhatMessage[] = L"El lanzador muestra el mensaje \"{1}\".";
+inline constexpr wchar_t kWhyMessageStartUp[] =
+    L"Sin AutoRun.xml a su lado el lanzador no muestra nada más y se cierra. Guarde la "
+    L"configuración en la página de categorias.";
+inline constexpr wchar_t kWhyMessageConfig[] =
+    L"No puede leer la configuración: la ventana se queda con el título y los colores de diseño.";
+inline constexpr wchar_t kWhyMessageCategories[] =
+    L"No puede leer las categorias: el menú se queda sin pestañas.";
+inline constexpr wchar_t kWhyMessageItems[] =
+    L"No puede leer los elementos de la categoría: su pestaña se queda vacía.";
+
+// "Probar": no launcher to start. {1}: the root directory; {2}: the creator's folder.
+inline constexpr wchar_t kNoLauncher[] =
+    L"No se encuentra el lanzador para probar el medio.\r\n\r\nCopie AutoRun.exe en el "
+    L"directorio raíz \"{1}\" y nómbrelo en \"Ejecutar\" de la página de Reproducción "
+    L"Automatica; o póngalo junto a Fablino, en \"{2}\".";
+// The launcher beside the creator is not in the root directory: asked before
+// it is copied there. {1}: the launcher; {2}: the root directory.
+inline constexpr wchar_t kCopyLauncherCaption[] = L"Probar el medio";
+inline constexpr wchar_t kCopyLauncher[] =
+    L"El lanzador no está en el directorio raíz. Para abrirse con el menú del medio tiene que "
+    L"estar en él, como estará en el medio grabado.\r\n\r\n¿Copiar \"{1}\" a \"{2}\" como "
+    L"AutoRun.exe?";
+// {1}: the program; {2}: the system's description of the failure.
+inline constexpr wchar_t kCannotStartLauncher[] = L"No se puede abrir \"{1}\":\r\n{2}";
+inline constexpr wchar_t kCannotCopyLauncher[] = L"No se puede copiar \"{1}\":\r\n{2}";
+// Double-click on a finding about an item that the wizard does not hold,
+// while it holds other changes. {1}: the item; {2}: its category.
+inline constexpr wchar_t kItemNotInWizard[] =
+    L"El elemento \"{1}\" de la categoría \"{2}\" no está en el asistente, que tiene cambios "
+    L"sin guardar. Guárdelos y vuelva a comprobar para abrirlo.";
+
 // Fixed parts of the lines of "AutoRun.inf".
 namespace inf {
 inline constexpr wchar_t kMadeWith[] = L"; AutoRun Generado con : ";

@@ -85,6 +85,16 @@ WizardState TurnToAutorun(WizardState s) {
   return s;
 }
 
+WizardState BackToListsAfterSave(WizardState s, bool has_categories_and_items) {
+  if (s.page != 2 || s.panel != 3) return s;
+  s.header = s.panel = 2;
+  s.next.enabled = s.next.visible = true;
+  s.back.enabled = s.back.visible = true;
+  PlaceSaveForMenu(s);
+  s.save.enabled = has_categories_and_items;
+  return s;
+}
+
 SaveRole RoleOf(std::wstring_view caption) {
   if (caption == texts::kSaveConfig) return SaveRole::kMenuDocument;
   if (caption == texts::kSaveAutorun) return SaveRole::kAutorunInfo;
@@ -115,6 +125,8 @@ WizardFrame WizardFrameAt(int dpi) {
   frame.page = Scaled(8, 64, 481, 233, dpi);
   frame.bottom_line = Scaled(8, 308, 480, 2, dpi);
   frame.options = Scaled(kOptionsLeft, kButtonTop, kOptionsSize, kOptionsSize, dpi);
+  frame.check = Scaled(kCheckLeft, kButtonTop, kOptionsSize, kOptionsSize, dpi);
+  frame.try_ = Scaled(kTryLeft, kButtonTop, kOptionsSize, kOptionsSize, dpi);
   return frame;
 }
 

@@ -16,6 +16,10 @@ inline constexpr int kButtonHeight = 23;
 inline constexpr int kButtonWidth = 75;
 inline constexpr int kOptionsLeft = 8;
 inline constexpr int kOptionsSize = 23;
+// "Comprobar" and "Probar", of the gear's size, right of it in the row's free
+// space: nothing else ever stands left of `BtnBack`'s leftmost place (151).
+inline constexpr int kCheckLeft = 35;
+inline constexpr int kTryLeft = 62;
 inline constexpr int kSaveLeft = 128;
 inline constexpr int kSaveWidth = 83;
 inline constexpr int kBackLeft = 248;
@@ -57,6 +61,13 @@ WizardState StepBack(WizardState state, bool has_categories_and_items);
 // `lPage` stay those of page 2.
 WizardState TurnToAutorun(WizardState state);
 
+// The turn back to page 2 when the author, after the menu document was saved,
+// opens an item of the saved medium to mend it: page 2 as reached forward,
+// with the save button in its menu role, enabled by
+// `has_categories_and_items`. Any state but the one TurnToAutorun leaves is
+// given back as it is.
+WizardState BackToListsAfterSave(WizardState state, bool has_categories_and_items);
+
 // What `BtnSave` does, by its exact caption.
 enum class SaveRole { kNone, kMenuDocument, kAutorunInfo };
 SaveRole RoleOf(std::wstring_view caption);
@@ -86,6 +97,8 @@ struct WizardFrame {
   FramePlace page;         // each `Panel`
   FramePlace bottom_line;  // `lbt1`
   FramePlace options;      // `BtnOptions`
+  FramePlace check;        // "Comprobar"
+  FramePlace try_;         // "Probar"
 };
 WizardFrame WizardFrameAt(int dpi);
 

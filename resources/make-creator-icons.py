@@ -3,7 +3,9 @@
 
 The groups, by resource name: "0" the program icon (a silver disc with a blue
 pencil writing on it: a medium being prepared), "CONFI" a gear, "ADD_A" a plus,
-"EDI_A" a pencil, "DEL_A" a cross, "SAV_A" a disk, "FOLDER" a folder. The "_D"
+"EDI_A" a pencil, "DEL_A" a cross, "SAV_A" a disk, "FOLDER" a folder, "COMPR" a
+magnifying glass over a tick (checking the medium), "PROBA" a play triangle
+(trying it). The "_D"
 forms ("ADD_D", "EDI_D", "DEL_D", "SAV_D") are the same pictures greyed and
 faded, for disabled buttons. Button pictures are 16 x 16 and 32 x 32 at 32 bits
 per pixel; the program icon adds 48 x 48 and 16 x 16 at 8 bits per pixel. The
@@ -168,6 +170,42 @@ def folder(u, v, small):
     return (230, 180, 70) if inner else (170, 110, 20)
 
 
+def magnifier(u, v, small):
+    cx, cy, radius = 0.40, 0.40, 0.31
+    ring = 0.09 if small else 0.06
+    d = math.hypot(u - cx, v - cy)
+    handle, t = segment_distance(u, v, 0.62, 0.62, 0.90, 0.90)
+    if d <= radius:
+        if d > radius - ring:
+            return (70, 78, 92)
+        # The tick, seen through the glass.
+        half = 0.07 if small else 0.05
+        a, _ = segment_distance(u, v, 0.24, 0.42, 0.36, 0.54)
+        b, _ = segment_distance(u, v, 0.36, 0.54, 0.56, 0.28)
+        if min(a, b) <= half:
+            return (20, 140, 40)
+        return lerp((236, 246, 255), (170, 205, 235), (v - cy + radius) / (2 * radius))
+    if handle <= (0.10 if small else 0.08) and t > 0.0:
+        return lerp((150, 100, 50), (90, 56, 24), t) if d > radius else None
+    return None
+
+
+def play(u, v, small):
+    # A triangle pointing right, rounded by the supersampling alone.
+    ax, ay, bx, by, cx, cy = 0.18, 0.10, 0.18, 0.90, 0.90, 0.50
+    def side(px, py, qx, qy):
+        return (qx - px) * (v - py) - (qy - py) * (u - px)
+    d1, d2, d3 = side(ax, ay, bx, by), side(bx, by, cx, cy), side(cx, cy, ax, ay)
+    if not ((d1 <= 0 and d2 <= 0 and d3 <= 0) or (d1 >= 0 and d2 >= 0 and d3 >= 0)):
+        return None
+    edge = 0.07 if small else 0.04
+    inner = min(segment_distance(u, v, ax, ay, bx, by)[0], segment_distance(u, v, bx, by, cx, cy)[0],
+                segment_distance(u, v, cx, cy, ax, ay)[0])
+    if inner < edge:
+        return (20, 40, 100)
+    return lerp((110, 160, 240), (30, 70, 170), v)
+
+
 # ------------------------------------------------------------- drawing ----
 
 
@@ -194,10 +232,10 @@ def main():
     (folder_out / "program.ico").write_bytes(icon_file(program_images))
 
     buttons = {"confi": gear, "add": plus, "edi": pencil, "del": cross, "sav": floppy,
-               "folder": folder}
+               "folder": folder, "compr": magnifier, "proba": play}
     for name, picture in buttons.items():
         sizes = {s: render(picture, s) for s in (32, 16)}
-        if name in ("confi", "folder"):
+        if name in ("confi", "folder", "compr", "proba"):
             (folder_out / f"{name}.ico").write_bytes(
                 icon_file([(s, 32, image_png(rows)) for s, rows in sizes.items()]))
             continue

@@ -4,21 +4,28 @@
 #include "launcher/box_fill.h"
 #include "tools/cp1252.h"
 #include "tools/path_check.h"
+#include "tools/path_findings.h"
 #include "tools/utf8.h"
 
 namespace check {
 
 namespace {
 
-std::string Quoted(const std::string& text) { return "\"" + text + "\""; }
+constexpr char kLauncherAbsoluteWhy[] =
+    "the launcher puts its own folder in front of every path: write it relative to the medium's "
+    "folder";
 
-// Collects the findings of one box.
+// Where the findings of one box go, each with its part.
 class BoxFindings {
  public:
   BoxFindings(int tab, int box, std::vector<Finding>* out) : tab_(tab), box_(box), out_(out) {}
 
-  void Add(Severity severity, Part part, std::string kind, std::string message) {
-    out_->push_back(Finding{severity, std::move(kind), std::move(message), part, tab_, box_});
+  FindingSink In(Part part) const {
+    Finding place;
+    place.part = part;
+    place.tab = tab_;
+    place.box = box_;
+    return FindingSink(place, out_);
   }
 
  private:
@@ -29,39 +36,9 @@ class BoxFindings {
 
 // Where a path relative to the launcher's folder leads on the medium.
 TargetKind CheckPath(const std::string& text, const FileLookup& files, Part part,
-                     BoxFindings* findings) {
-  const MediumPath path = ReadMediumPath(text);
-  switch (path.shape) {
-    case PathShape::kControlCharacter:
-      findings->Add(Severity::kProblem, part, "control-character",
-                    Quoted(text) +
-                        " holds a TAB or a line break, which no file name holds (is the closing "
-                        "tag on a line of its own?)");
-      return TargetKind::kUnchecked;
-    case PathShape::kAbsolute:
-      findings->Add(Severity::kProblem, part, "absolute-path",
-                    Quoted(text) +
-                        " is an absolute path, but the launcher puts its own folder in front of "
-                        "every path: write it relative to the medium's folder");
-      return TargetKind::kUnchecked;
-    case PathShape::kLeavesMedium:
-      findings->Add(Severity::kProblem, part, "leaves-medium",
-                    Quoted(text) + " climbs out of the medium's folder with \"..\"");
-      return TargetKind::kUnchecked;
-    case PathShape::kOnMedium:
-      break;
-  }
-  const FoundFile found = files(path.names);
-  if (found.kind == FileKind::kMissing) {
-    findings->Add(Severity::kProblem, part, "missing", Quoted(text) + " is not on the medium");
-    return TargetKind::kMissing;
-  }
-  if (found.case_differs) {
-    findings->Add(Severity::kNote, part, "letter-case",
-                  Quoted(text) + " is on the medium as " + Quoted(found.name_on_medium) +
-                      ": only the letter case differs, which Windows ignores");
-  }
-  return found.kind == FileKind::kFolder ? TargetKind::kFolder : TargetKind::kFile;
+                     const BoxFindings& findings) {
+  FindingSink sink = findings.In(part);
+  return CheckMediumPath(text, files, kLauncherAbsoluteWhy, &sink);
 }
 
 // Targets on the medium are filled in as "\" + text (the launcher's folder is
@@ -73,20 +50,23 @@ ButtonView Primary(const itembox::ItemBoxProperties& p, const FileLookup& files,
                    BoxFindings* findings) {
   ButtonView button{true, WideToUtf8(p.BtnGoCaption), {}, WideToUtf8(p.Param1), p.Minimized1};
   if (p.EXE1.empty()) {
-    findings->Add(Severity::kProblem, Part::kPrimary, "no-target",
-                  "the button is shown but starts nothing: the item has no <SetUpInstaller>");
+    findings->In(Part::kPrimary)
+        .Add(Severity::kProblem, "no-target",
+             "the button is shown but starts nothing: the item has no <SetUpInstaller>", "");
     return button;
   }
   button.target.text = WideToUtf8(InLauncherFolder(p.EXE1) ? p.EXE1.substr(1) : p.EXE1);
   if (LooksLikeAddress(button.target.text)) {
-    findings->Add(Severity::kProblem, Part::kPrimary, "address-joined",
-                  Quoted(button.target.text) +
-                      " looks like an address, but the primary button joins every text to the "
-                      "launcher's folder; only <KeyGen> opens addresses");
+    findings->In(Part::kPrimary)
+        .Add(Severity::kProblem, "address-joined",
+             Quoted(button.target.text) +
+                 " looks like an address, but the primary button joins every text to the "
+                 "launcher's folder; only <KeyGen> opens addresses",
+             button.target.text);
     button.target.kind = TargetKind::kUnchecked;
     return button;
   }
-  button.target.kind = CheckPath(button.target.text, files, Part::kPrimary, findings);
+  button.target.kind = CheckPath(button.target.text, files, Part::kPrimary, *findings);
   return button;
 }
 
@@ -96,33 +76,39 @@ ButtonView Secondary(const itembox::ItemBoxProperties& p, const FileLookup& file
       p.BtnSecEna == 0, WideToUtf8(p.BtnSecCaption), {}, WideToUtf8(p.Param2), p.Minimized2};
   if (!button.shown) return button;
   if (p.EXE2.empty()) {
-    findings->Add(Severity::kProblem, Part::kSecondary, "no-target",
-                  "the button is shown but starts nothing: the item has no <KeyGen> (an empty "
-                  "<KeyGen> hides the button)");
+    findings->In(Part::kSecondary)
+        .Add(Severity::kProblem, "no-target",
+             "the button is shown but starts nothing: the item has no <KeyGen> (an empty "
+             "<KeyGen> hides the button)",
+             "");
     return button;
   }
   if (!InLauncherFolder(p.EXE2)) {
     button.target = {TargetKind::kAddress, WideToUtf8(p.EXE2)};
     const std::string& text = button.target.text;
     if (text.compare(0, 4, "www.") != 0 && text.compare(0, 3, "www") == 0) {
-      findings->Add(Severity::kProblem, Part::kSecondary, "taken-as-address",
-                    Quoted(text) +
-                        " starts with \"www\", so the launcher hands it to the shell as an "
-                        "address, not as a path on the medium");
+      findings->In(Part::kSecondary)
+          .Add(Severity::kProblem, "taken-as-address",
+               Quoted(text) +
+                   " starts with \"www\", so the launcher hands it to the shell as an "
+                   "address, not as a path on the medium",
+               text);
     }
     return button;
   }
   button.target.text = WideToUtf8(p.EXE2.substr(1));
   if (LooksLikeAddress(button.target.text)) {
-    findings->Add(Severity::kProblem, Part::kSecondary, "address-joined",
-                  Quoted(button.target.text) +
-                      " looks like an address, but only texts that begin exactly with \"www\", "
-                      "\"http://\", \"https://\" or \"ftp.\" (letter case counts) are opened as "
-                      "addresses: the launcher joins this one to its folder");
+    findings->In(Part::kSecondary)
+        .Add(Severity::kProblem, "address-joined",
+             Quoted(button.target.text) +
+                 " looks like an address, but only texts that begin exactly with \"www\", "
+                 "\"http://\", \"https://\" or \"ftp.\" (letter case counts) are opened as "
+                 "addresses: the launcher joins this one to its folder",
+             button.target.text);
     button.target.kind = TargetKind::kUnchecked;
     return button;
   }
-  button.target.kind = CheckPath(button.target.text, files, Part::kSecondary, findings);
+  button.target.kind = CheckPath(button.target.text, files, Part::kSecondary, *findings);
   return button;
 }
 
@@ -143,13 +129,15 @@ BoxView InspectBox(const itembox::ItemBoxState& template_state, const document::
   context.widen = [encoding](std::string_view text) { return DocumentToWide(text, encoding); };
   context.exists = [&](const std::wstring& path) {
     last_image = WideToUtf8(path.substr(1));
-    const TargetKind kind = CheckPath(last_image, files, Part::kImage, &image);
+    const TargetKind kind = CheckPath(last_image, files, Part::kImage, image);
     if (LooksLikeImageFile(last_image) &&
         itembox::ImagePartForPath(path) == itembox::ImagePart::kPicture) {
-      image.Add(Severity::kProblem, Part::kImage, "not-an-image",
-                Quoted(last_image) +
-                    " shows as the icon of its file type: only names ending exactly in .png, "
-                    ".gif, .jpg, .bmp or .ico (lower case) are shown as pictures");
+      image.In(Part::kImage)
+          .Add(Severity::kProblem, "not-an-image",
+               Quoted(last_image) +
+                   " shows as the icon of its file type: only names ending exactly in .png, "
+                   ".gif, .jpg, .bmp or .ico (lower case) are shown as pictures",
+               last_image);
     }
     return kind == TargetKind::kFile || kind == TargetKind::kFolder;
   };

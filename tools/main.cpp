@@ -13,7 +13,8 @@
 
 #include "document/text_encoding.h"
 #include "document/xml_parser.h"
-#include "tools/medium_files.h"
+#include "tools/disk_folder.h"
+#include "tools/medium_check.h"
 #include "tools/medium_location.h"
 #include "tools/options.h"
 #include "tools/report_json.h"
@@ -53,24 +54,19 @@ int CheckMode(const check::Options& options) {
   auto located = check::LocateMedium(options.path, options.launcher_name);
   if (auto* why = std::get_if<std::string>(&located)) return CannotRun(*why);
   const check::MediumLocation& medium = std::get<check::MediumLocation>(located);
-
-  check::MediumReport report;
-  if (medium.document) {
-    const auto bytes = check::ReadFileBytes(*medium.document);
-    if (!bytes) return CannotRun("cannot read " + check::PathToUtf8(*medium.document));
-    const check::MediumFiles files(medium.folder);
-    report = check::InspectDocument(
-        *bytes, [&files](const std::vector<std::string>& names) { return files.Find(names); });
-    report.launcher_name = medium.launcher_name;
-    report.document_path = check::PathToUtf8(*medium.document);
-    if (medium.note) report.findings.insert(report.findings.begin(), *medium.note);
-  } else {
-    report = check::MissingDocument(medium.base_name);
-    report.launcher_name = medium.launcher_name;
-    report.document_path =
-        check::PathToUtf8(medium.folder / check::PathFromUtf8(medium.document_name));
+  const check::DiskFolder folder(medium.folder);
+  auto checked =
+      check::CheckMedium({&folder, medium.launcher_name, medium.base_name, medium.document_name});
+  const auto on_disk = [&](const std::string& name_on_medium) {
+    return check::PathToUtf8(medium.folder / check::PathFromUtf8(name_on_medium));
+  };
+  if (auto* unreadable = std::get_if<std::string>(&checked)) {
+    return CannotRun("cannot read " + on_disk(*unreadable));
   }
+  check::MediumReport& report = std::get<check::MediumReport>(checked);
   report.medium = check::PathToUtf8(medium.folder);
+  report.document_path = medium.given_document ? check::PathToUtf8(*medium.given_document)
+                                               : on_disk(report.document_path);
   Print(options.json ? check::ReportJson(report) + "\n" : check::ReportText(report));
   return report.Clean() ? kClean : kFindings;
 }

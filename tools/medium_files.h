@@ -1,10 +1,11 @@
 // Finding an author's files on the medium as Windows would: names compare
-// without regard to letter case, also where the checker's own file system
-// (Linux) tells cases apart.
+// without regard to letter case, also where the file system underneath (Linux)
+// tells cases apart. Portable: the file system is reached through a
+// MediumFolder, the disk's (tools/disk_folder.h) or the creator's own.
 #pragma once
 
-#include <filesystem>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,25 +21,35 @@ struct FoundFile {
   bool case_differs = false;
 };
 
+// What the lookup asks of a file system. Paths are names (UTF-8) from the
+// medium's folder down; none is the folder itself.
+class MediumFolder {
+ public:
+  virtual ~MediumFolder() = default;
+  // The names in the folder `folder` leads to, in any order; none when it is
+  // no folder.
+  virtual std::vector<std::string> List(const std::vector<std::string>& folder) const = 0;
+  // What the path is, as the system resolves it (also names no listing shows,
+  // such as short names on Windows).
+  virtual FileKind Resolve(const std::vector<std::string>& path) const = 0;
+  // The file's bytes; nullopt when it cannot be read.
+  virtual std::optional<std::string> Read(const std::vector<std::string>& path) const = 0;
+};
+
 class MediumFiles {
  public:
-  explicit MediumFiles(std::filesystem::path folder) : folder_(std::move(folder)) {}
+  explicit MediumFiles(const MediumFolder& folder) : folder_(folder) {}
 
   // `names` (UTF-8) lead from the medium's folder down; none is the folder.
   // An exact name wins over one that differs in letter case.
   FoundFile Find(const std::vector<std::string>& names) const;
 
  private:
-  // The names in `folder`, sorted; read once per folder.
-  const std::vector<std::string>& Listing(const std::filesystem::path& folder) const;
+  // The names in a folder, sorted; listed once per folder.
+  const std::vector<std::string>& Listing(const std::vector<std::string>& folder) const;
 
-  std::filesystem::path folder_;
-  mutable std::map<std::filesystem::path, std::vector<std::string>> listings_;
+  const MediumFolder& folder_;
+  mutable std::map<std::vector<std::string>, std::vector<std::string>> listings_;
 };
-
-// A path (UTF-8, or the command line's bytes on Linux) as a file system path.
-std::filesystem::path PathFromUtf8(const std::string& utf8);
-// A file system path as UTF-8, for printing.
-std::string PathToUtf8(const std::filesystem::path& path);
 
 }  // namespace check

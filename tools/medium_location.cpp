@@ -1,11 +1,9 @@
 #include "tools/medium_location.h"
 
-#include <fstream>
-#include <sstream>
 #include <system_error>
 
 #include "launcher/start_up_paths.h"
-#include "tools/medium_files.h"
+#include "tools/disk_folder.h"
 #include "tools/utf8.h"
 
 namespace check {
@@ -39,7 +37,7 @@ std::variant<MediumLocation, std::string> LocateMedium(
     location.document_name = PathToUtf8(given.filename());
     location.base_name = Utf8ToWide(PathToUtf8(given.stem()));
     location.launcher_name = WideToUtf8(location.base_name) + ".exe";
-    location.document = given;
+    location.given_document = given;
     return location;
   }
 
@@ -51,33 +49,7 @@ std::variant<MediumLocation, std::string> LocateMedium(
   location.base_name = BaseName(location.launcher_name);
   if (location.base_name.empty()) return "no launcher name in --exe " + location.launcher_name;
   location.document_name = WideToUtf8(location.base_name) + ".xml";
-
-  const FoundFile found = MediumFiles(location.folder).Find({location.document_name});
-  if (found.kind != FileKind::kFile) return location;
-  location.document = location.folder / PathFromUtf8(found.name_on_medium);
-  if (found.case_differs) {
-    location.note = Finding{Severity::kNote,
-                            "letter-case",
-                            "the launcher looks for \"" + location.document_name +
-                                "\" and finds \"" + found.name_on_medium +
-                                "\": only the letter case differs, which Windows ignores",
-                            Part::kDocument,
-                            0,
-                            0};
-  }
   return location;
-}
-
-std::optional<std::string> ReadFileBytes(const fs::path& path) {
-  std::error_code error;
-  // A folder opens like a file on Linux and reads as nothing.
-  if (fs::is_directory(path, error)) return std::nullopt;
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::ostringstream bytes;
-  bytes << in.rdbuf();
-  if (in.bad()) return std::nullopt;
-  return bytes.str();
 }
 
 }  // namespace check

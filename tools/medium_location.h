@@ -7,25 +7,21 @@
 #include <string>
 #include <variant>
 
-#include "tools/medium_report.h"
-
 namespace check {
 
 inline constexpr char kDefaultLauncherName[] = "AutoRun.exe";
 
 struct MediumLocation {
   std::filesystem::path folder;
-  // The document's name as the launcher forms it ("AutoRun.xml").
+  // The document's name as the launcher forms it ("AutoRun.xml"), or the
+  // name of the document given.
   std::string document_name;
   // The launcher's executable name ("AutoRun.exe"), and its base name, from
   // which it forms the document's name.
   std::string launcher_name;
   std::wstring base_name;
-  // The document as found on the medium; nullopt when it is not there.
-  std::optional<std::filesystem::path> document;
-  // A note when the document's name differs from the launcher's only in
-  // letter case.
-  std::optional<Finding> note;
+  // The document as given on the command line, when it was.
+  std::optional<std::filesystem::path> given_document;
 };
 
 // `medium` and `launcher_name` are UTF-8. A folder holds the document under
@@ -35,8 +31,5 @@ struct MediumLocation {
 // file name (a launcher name with a file is one of those).
 std::variant<MediumLocation, std::string> LocateMedium(
     const std::string& medium, const std::optional<std::string>& launcher_name);
-
-// The whole file, or nullopt when it cannot be read.
-std::optional<std::string> ReadFileBytes(const std::filesystem::path& path);
 
 }  // namespace check

@@ -20,14 +20,21 @@ using document::Colour;
 
 ColourView DesignColour(Colour value) { return {value, document::ToRgb(value), false}; }
 
-ColourView DocumentColour(Colour value, const char* what, std::vector<Finding>* findings) {
+// `what` names the colour for people, `attribute` as the document does
+// ("Window BackColor").
+ColourView DocumentColour(Colour value, const char* what, const char* attribute,
+                          std::vector<Finding>* findings) {
   ColourView view{value, document::ToRgb(value), true};
   if (!view.rgb) {
-    findings->push_back(Finding{Severity::kProblem, "unknown-system-colour",
-                                std::string(what) + " names system colour " +
-                                    std::to_string(value & ~document::kSystemColourFlag) +
-                                    ", which does not exist",
-                                Part::kWindow, 0, 0});
+    const std::string number = std::to_string(value & ~document::kSystemColourFlag);
+    Finding finding;
+    finding.kind = "unknown-system-colour";
+    finding.message =
+        std::string(what) + " names system colour " + number + ", which does not exist";
+    finding.part = Part::kWindow;
+    finding.subject = attribute;
+    finding.found = number;
+    findings->push_back(std::move(finding));
   }
   return view;
 }
@@ -55,8 +62,10 @@ std::size_t LineOf(std::string_view text, std::size_t offset) {
 
 // What an author should know about how the document's characters were taken.
 void EncodingFindings(const document::DocumentText& document, std::vector<Finding>* findings) {
-  auto add = [&](Severity severity, const char* kind, std::string message) {
-    findings->push_back(Finding{severity, kind, std::move(message), Part::kDocument, 0, 0});
+  auto add = [&](Severity severity, const char* kind, std::string message, std::size_t line = 0,
+                 std::string subject = {}, std::string found = {}) {
+    findings->push_back(Finding{severity, kind, std::move(message), Part::kDocument, 0, 0,
+                                std::move(subject), std::move(found), static_cast<int>(line)});
   };
   const std::string_view text = document.text;
   if (document.encoding == document::TextEncoding::kUtf8) {
@@ -68,22 +77,26 @@ void EncodingFindings(const document::DocumentText& document, std::vector<Findin
               "; saving it as \"UTF-8 with BOM\" makes that certain");
     }
     if (const auto at = document::FindNonUtf8Byte(text)) {
+      const std::size_t line = LineOf(text, *at);
       add(Severity::kProblem, "not-utf-8",
-          "line " + std::to_string(LineOf(text, *at)) +
+          "line " + std::to_string(line) +
               " holds a byte that is not UTF-8, which the launcher shows as \"\xEF\xBF\xBD\": "
-              "was part of the document saved in another encoding?");
+              "was part of the document saved in another encoding?",
+          line);
     }
   } else if (const auto at = document::FindUtf8Sequence(text)) {
     std::size_t end = *at;
     document::NextUtf8(text, &end);
     const std::string_view sequence = text.substr(*at, end - *at);
+    const std::size_t line = LineOf(text, *at);
     add(Severity::kNote, "utf-8-read-as-ansi",
-        "line " + std::to_string(LineOf(text, *at)) + " holds \"" + Cp1252ToUtf8(sequence) +
+        "line " + std::to_string(line) + " holds \"" + Cp1252ToUtf8(sequence) +
             "\", which is how UTF-8's \"" + std::string(sequence) +
             "\" looks read in the ANSI code page; the document is read in the ANSI code page "
             "because line " +
             std::to_string(LineOf(text, *document::FindNonUtf8Byte(text))) +
-            " is not UTF-8. If it was meant as UTF-8, save it again as \"UTF-8 with BOM\"");
+            " is not UTF-8. If it was meant as UTF-8, save it again as \"UTF-8 with BOM\"",
+        line, Cp1252ToUtf8(sequence), std::string(sequence));
   }
 }
 
@@ -126,13 +139,15 @@ ConfigOutcome ApplyConfig(const document::ConfigReading& reading, std::vector<Fi
         caption = text(a.text);
         break;
       case Target::kWindowColour:
-        w.background = DocumentColour(a.colour, "the window's BackColor", findings);
+        w.background =
+            DocumentColour(a.colour, "the window's BackColor", "Window BackColor", findings);
         break;
       case Target::kTextCaption:
         w.text_line = text(a.text);
         break;
       case Target::kTextColour:
-        w.text_colour = DocumentColour(a.colour, "the text's ForeColor", findings);
+        w.text_colour =
+            DocumentColour(a.colour, "the text's ForeColor", "Text ForeColor", findings);
         break;
       case Target::kBoxHeaderLight:
         box.HeaderLightColor = a.colour;
@@ -162,9 +177,12 @@ ConfigOutcome ApplyConfig(const document::ConfigReading& reading, std::vector<Fi
   };
   const char* names[] = {"the item boxes' UpperColor", "the item boxes' BottomColor",
                          "the item boxes' TextColor", "the item boxes' BorderColor"};
+  const char* attributes[] = {"ItemBox UpperColor", "ItemBox BottomColor", "ItemBox TextColor",
+                              "ItemBox BorderColor"};
   for (int i = 0; i < 4; ++i) {
-    *box_colours[i].first = box_set[i] ? DocumentColour(box_colours[i].second, names[i], findings)
-                                       : DesignColour(box_colours[i].second);
+    *box_colours[i].first =
+        box_set[i] ? DocumentColour(box_colours[i].second, names[i], attributes[i], findings)
+                   : DesignColour(box_colours[i].second);
   }
   return {w, itembox::SaveState(box, itembox::Variant::kLauncher)};
 }
@@ -192,7 +210,7 @@ MediumReport InspectDocument(std::string_view bytes, const FileLookup& files) {
                 "the parser rejects the document: error " + std::to_string(e.number) + " at line " +
                     std::to_string(e.line) + ", column " + std::to_string(e.column) + ": " +
                     FirstLine(e.description),
-                Part::kDocument, 0, 0});
+                Part::kDocument, 0, 0, "", "", static_cast<int>(e.line)});
   }
 
   // Parsed once for every step, as the launcher's start does.

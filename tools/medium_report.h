@@ -22,20 +22,34 @@ enum class Severity {
   kNote,     // works, but worth a look
 };
 
-// The part of the medium a finding is about.
-enum class Part { kDocument, kPrimary, kSecondary, kImage, kWindow };
+// The part of the medium a finding is about: the menu document as a whole,
+// an item box's two targets and its picture, the window's settings, or what
+// "AutoRun.inf" names: the program Windows opens and the drive's icon.
+enum class Part { kDocument, kPrimary, kSecondary, kImage, kWindow, kInfProgram, kInfIcon };
 
 struct Finding {
   Severity severity = Severity::kProblem;
   // Stable names for scripts: "utf-8-without-mark", "utf-8-read-as-ansi",
   // "not-utf-8", "parse-error", "missing", "letter-case",
   // "absolute-path", "leaves-medium", "control-character", "address-joined",
-  // "taken-as-address", "no-target", "not-an-image", "unknown-system-colour".
+  // "taken-as-address", "no-target", "not-an-image", "unknown-system-colour",
+  // "is-a-folder".
   std::string kind;
   std::string message;
   Part part = Part::kDocument;
   int tab = 0;  // from 1; 0 when not in a tab
   int box = 0;  // from 1 within the tab; 0 when not in a box
+  // What the message is made of, for tools that word findings themselves
+  // (the creator, in Spanish). `subject`: the author's text the finding is
+  // about (a path or an address; the bytes "utf-8-read-as-ansi" shows; the
+  // colour's element and attribute, "Window BackColor"). `found`: for
+  // "letter-case" the name as the medium spells it, for
+  // "utf-8-read-as-ansi" the character UTF-8 meant, for
+  // "unknown-system-colour" the colour's number. `line`: the line of the
+  // document, or of "AutoRun.inf" for its parts; 0 for none.
+  std::string subject = {};
+  std::string found = {};
+  int line = 0;
 };
 
 struct ColourView {

@@ -61,7 +61,9 @@ const char kHelp[] = R"(usage: autorun-check [--json] [--exe NAME.exe] MEDIUM
 Shows what the launcher would make of a medium, in the order it meets things:
 the window (title, colours, text line, bold tabs), each tab with its item
 boxes (title, description, picture, both buttons), every message it would
-show and at which step, and what an author should fix before burning.
+show and at which step, and what an author should fix before burning. When
+the medium's folder holds AutoRun.inf, the program Windows opens at insertion
+and the drive's icon that it names must be on the medium too.
 
   MEDIUM         the medium's folder, holding the launcher's menu document; or
                  the document itself (its launcher bears its name)
@@ -104,7 +106,8 @@ JSON (tabs and boxes count from 1; every text is UTF-8):
                 "text": "the message as shown", "detail": "why"}],
   "findings": [{"severity": "problem" | "note", "kind": KIND,
                 "tab": 1 or null, "box": 1 or null,
-                "part": "document" | "window" | "primary" | "secondary" | "image",
+                "part": "document" | "window" | "primary" | "secondary" | "image" |
+                        "inf-program" | "inf-icon",
                 "message": "..."}],
   "problems": 0,                       the number of findings of severity problem
   "ok": true                           no message and no problem (exit status 0)
@@ -122,7 +125,8 @@ BUTTON: {"shown": true, "caption": " Instalar ",
 KIND: utf-8-without-mark (note), utf-8-read-as-ansi (note), not-utf-8,
       parse-error, missing, letter-case (note), absolute-path, leaves-medium,
       control-character, address-joined, taken-as-address, no-target,
-      not-an-image, unknown-system-colour
+      not-an-image, unknown-system-colour, is-a-folder (AutoRun.inf names a
+      folder as the program or the icon)
 )";
 
 }  // namespace check

@@ -113,6 +113,10 @@ const char* PartName(Part part) {
       return "secondary";
     case Part::kImage:
       return "image";
+    case Part::kInfProgram:
+      return "inf-program";
+    case Part::kInfIcon:
+      return "inf-icon";
   }
   return "";
 }

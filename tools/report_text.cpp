@@ -15,6 +15,8 @@ constexpr std::size_t kLabelWidth = 13;
 
 std::string Quoted(const std::string& text) { return "\"" + text + "\""; }
 
+bool IsInf(Part part) { return part == Part::kInfProgram || part == Part::kInfIcon; }
+
 std::vector<std::string> Lines(const std::string& text) {
   std::vector<std::string> lines;
   std::size_t start = 0;
@@ -131,6 +133,7 @@ class ReportPrinter {
       Window(*report_.window);
       Tabs();
     }
+    AutorunInfo();
     Summary();
     return p_.text();
   }
@@ -152,10 +155,13 @@ class ReportPrinter {
 
   void Findings(Part part, int tab, int box, int indent) {
     for (const Finding& f : report_.findings) {
-      if (f.part != part || f.tab != tab || f.box != box) continue;
-      p_.Line(std::string(static_cast<std::size_t>(indent), ' ') +
-              (f.severity == Severity::kProblem ? "problem: " : "note: ") + f.message);
+      if (f.part == part && f.tab == tab && f.box == box) Line(indent, f);
     }
+  }
+
+  void Line(int indent, const Finding& f) {
+    p_.Line(std::string(static_cast<std::size_t>(indent), ' ') +
+            (f.severity == Severity::kProblem ? "problem: " : "note: ") + f.message);
   }
 
   void Messages(Step step, int tab) {
@@ -223,6 +229,20 @@ class ReportPrinter {
       Findings(Part::kPrimary, tab_number, number, 6);
       p_.Field(4, "secondary", ButtonText(box.secondary));
       Findings(Part::kSecondary, tab_number, number, 6);
+    }
+  }
+
+  // Said only when there is something to say, so that a medium whose file
+  // is sound reads as before.
+  void AutorunInfo() {
+    if (std::none_of(report_.findings.begin(), report_.findings.end(),
+                     [](const Finding& f) { return IsInf(f.part); })) {
+      return;
+    }
+    p_.Line("");
+    p_.Line("AutoRun.inf");
+    for (const Finding& f : report_.findings) {
+      if (IsInf(f.part)) Line(2, f);
     }
   }
 

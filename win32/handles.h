@@ -1,8 +1,8 @@
 // Owned Windows handles: each handle has exactly one owner, which frees it.
 #pragma once
 
-#include <windows.h>
 #include <objbase.h>
+#include <windows.h>
 
 #include <utility>
 
@@ -69,11 +69,13 @@ inline void DestroyIconHandle(HICON h) { DestroyIcon(h); }
 inline void DestroyMenuHandle(HMENU h) { DestroyMenu(h); }
 inline void DeleteDcHandle(HDC h) { DeleteDC(h); }
 inline void FreeModuleHandle(HMODULE h) { FreeLibrary(h); }
+inline void DestroyAcceleratorHandle(HACCEL h) { DestroyAcceleratorTable(h); }
 
 using OwnedIcon = Owned<HICON, NullTraits<HICON, void(HICON), DestroyIconHandle>>;
 using OwnedMenu = Owned<HMENU, NullTraits<HMENU, void(HMENU), DestroyMenuHandle>>;
 using OwnedMemoryDc = Owned<HDC, NullTraits<HDC, void(HDC), DeleteDcHandle>>;
 using OwnedModule = Owned<HMODULE, NullTraits<HMODULE, void(HMODULE), FreeModuleHandle>>;
+using OwnedAccelerators = Owned<HACCEL, NullTraits<HACCEL, void(HACCEL), DestroyAcceleratorHandle>>;
 using OwnedHandle = Owned<HANDLE, NullTraits<HANDLE, void(HANDLE), CloseKernelHandle>>;
 using OwnedFile = Owned<HANDLE, FileTraits>;
 using OwnedFind = Owned<HANDLE, FindTraits>;

@@ -239,7 +239,7 @@ std::vector<InfEntry> AutorunPage::Entries() const {
   return entries;
 }
 
-void AutorunPage::Save() {
+AutorunInfo AutorunPage::Info() const {
   AutorunInfo info;
   // The writer takes the three fields without their blanks.
   info.program = win::GetText(Control(kTextBoxInf));
@@ -247,10 +247,16 @@ void AutorunPage::Save() {
   info.label = win::GetText(Control(kTextBoxInflbl));
   info.entries = Entries();
   info.kept = kept_;
-  if (WriteAutorunInfo(host().Window(), host().SaveButton(), RootDirectory(), info,
-                       replaced_lines_)) {
-    Reset();
+  return info;
+}
+
+bool AutorunPage::Save() {
+  if (!WriteAutorunInfo(host().Window(), host().SaveButton(), RootDirectory(), Info(),
+                        replaced_lines_)) {
+    return false;
   }
+  Reset();
+  return true;
 }
 
 void AutorunPage::Reset() {

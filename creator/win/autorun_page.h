@@ -35,8 +35,12 @@ class AutorunPage : public WizardPage {
   // `AutorunReady`: a label or a program has been entered. Sets `BtnInfAdd`
   // to the same value.
   bool AutorunReady();
-  // `BtnSave` in its "AutoRun" role: writes "AutoRun.inf" into RootDirectory.
-  void Save();
+  // `BtnSave` in its "AutoRun" role: writes "AutoRun.inf" into RootDirectory;
+  // true once it is written.
+  bool Save();
+  // What the page would write now: its three fields as they stand and its
+  // entries.
+  AutorunInfo Info() const;
   // The turn to this page after the menu document was written disables
   // `BtnInfAdd`.
   void DisableAdd();

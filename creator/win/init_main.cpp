@@ -58,15 +58,19 @@ bool TabOutOfMultiLineTextBox(HWND root, const MSG& msg) {
 }
 
 // The wizard and the windows it owns (the preview) are modeless: the
-// keyboard's dialog handling (Tab, Alt+mnemonics) comes from here.
+// keyboard's dialog handling (Tab, Alt+mnemonics) comes from here, and so do
+// F5 ("Probar") and F7 ("Comprobar") on every page.
 int RunMessageLoop(HWND wizard) {
+  ACCEL keys[] = {{FVIRTKEY, VK_F5, Init::kBtnTry}, {FVIRTKEY, VK_F7, Init::kBtnCheck}};
+  const win::OwnedAccelerators accelerators(CreateAcceleratorTableW(keys, 2));
   MSG msg;
   BOOL got;
   while ((got = GetMessageW(&msg, nullptr, 0, 0)) != 0) {
     if (got == -1) return 1;
     const HWND root = msg.hwnd ? GetAncestor(msg.hwnd, GA_ROOT) : nullptr;
     if (root && IsWindow(wizard) && (root == wizard || GetWindow(root, GW_OWNER) == wizard) &&
-        (TabOutOfMultiLineTextBox(root, msg) || IsDialogMessageW(root, &msg))) {
+        (TranslateAcceleratorW(wizard, accelerators.get(), &msg) ||
+         TabOutOfMultiLineTextBox(root, msg) || IsDialogMessageW(root, &msg))) {
       continue;
     }
     TranslateMessage(&msg);

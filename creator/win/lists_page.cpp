@@ -163,18 +163,38 @@ void ListsPage::OnAddItem() {
   }
 }
 
-void ListsPage::OnEditItem() {
-  if (const wchar_t* guard = lists_.GuardEditItem()) return Tell(guard);
+bool ListsPage::OnEditItem(HWND owner) {
+  if (const wchar_t* guard = lists_.GuardEditItem()) {
+    Tell(guard);
+    return false;
+  }
   ItemFormInput input;
   input.values = lists_.SelectedItem();
   input.caption = texts::kEditItemCaption + Quoted(input.values.Title);
   input.ok_text = texts::kModifyButton;
   input.cancel_text = texts::kCancelButton;
   ItemForm form(input);
-  const ItemFormResult result = form.Show(host().Window());
-  if (!result.Acepte) return;
+  const ItemFormResult result = form.Show(owner ? owner : host().Window());
+  if (!result.Acepte) return false;
   lists_.EditItem(result.values);
   Show();
+  return true;
+}
+
+bool ListsPage::Holds(int category, int item, const std::wstring& category_name,
+                      const std::wstring& title) const {
+  const CategoryStore& store = lists_.store();
+  if (category < 1 || category > store.lLastCategory + 1) return false;
+  const clsCategories& held = store.Peek(category - 1);
+  const clsItems* found = held.Item(item);
+  return held.Caption == category_name && found && found->Title == title;
+}
+
+bool ListsPage::EditItemAt(int category, int item, HWND owner) {
+  lists_.SelectCategory(category - 1);
+  lists_.SelectItem(item - 1);
+  Show();
+  return OnEditItem(owner);
 }
 
 void ListsPage::OnDeleteItem() {

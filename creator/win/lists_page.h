@@ -23,6 +23,15 @@ class ListsPage : public WizardPage {
   void Save(const tDocConfig& config);
   // A medium opened for editing: its categories and items fill the lists.
   void Open(CategoryStore store);
+  // The categories and items as they stand.
+  const CategoryStore& Store() const { return lists_.store(); }
+  // Whether the lists hold, in position `item` (from 1) of the category in
+  // slot `category` - 1, an item of that title in a category of that name.
+  bool Holds(int category, int item, const std::wstring& category_name,
+             const std::wstring& title) const;
+  // That item selected on the page and opened in the item editor, owned by
+  // `owner`; true when the author changed it.
+  bool EditItemAt(int category, int item, HWND owner);
 
   // The controls' ids (unique in the wizard, so tests can find them from its window).
   static constexpr int kCatlbl = 2200;
@@ -50,7 +59,9 @@ class ListsPage : public WizardPage {
   void OnEditCategory();
   void OnDeleteCategory();
   void OnAddItem();
-  void OnEditItem();
+  // True when the author changed the item. The editor is owned by `owner`,
+  // or by the wizard.
+  bool OnEditItem(HWND owner = nullptr);
   void OnDeleteItem();
   // Puts the model's view on the controls.
   void Show();

@@ -33,10 +33,6 @@ std::wstring FullPath(const std::wstring& path) {
 
 bool IsDriveRoot(const std::wstring& path) { return path.size() == 3 && path[1] == L':'; }
 
-std::wstring InFolder(const std::wstring& folder, const wchar_t* name) {
-  return folder + (folder.empty() || folder.back() == L'\\' ? L"" : L"\\") + name;
-}
-
 void Tell(HWND owner, const std::wstring& text, UINT icon) {
   MessageBoxW(owner, text.c_str(), texts::kAppTitle, MB_OK | icon);
 }

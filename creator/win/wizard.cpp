@@ -127,6 +127,12 @@ bool Init::Load() {
 
   btn_options_ = win::CreateControl(L"BUTTON", L"", WS_TABSTOP | WS_VISIBLE | BS_PUSHBUTTON, 0, 0,
                                     0, 0, 0, hwnd(), kBtnOptions);
+  // Pictures only: their texts are for screen readers.
+  const DWORD picture_only = WS_TABSTOP | WS_VISIBLE | BS_PUSHBUTTON | BS_ICON;
+  btn_check_ = win::CreateControl(L"BUTTON", texts::kCheckButton, picture_only, 0, 0, 0, 0, 0,
+                                  hwnd(), kBtnCheck);
+  btn_try_ = win::CreateControl(L"BUTTON", texts::kTryButton, picture_only, 0, 0, 0, 0, 0, hwnd(),
+                                kBtnTry);
   btn_save_ = MakeButton(state_.save_caption.c_str(), kBtnSave);
   btn_back_ = MakeButton(texts::kBack, kBtnBack);
   btn_ok_ = MakeButton(texts::kNext, kBtnOK);
@@ -134,15 +140,20 @@ bool Init::Load() {
 
   tooltip_ = win::CreateToolTips(hwnd());
   win::AddToolTip(tooltip_, hwnd(), btn_options_, texts::kOptionsTip);
+  win::AddToolTip(tooltip_, hwnd(), btn_check_, texts::kCheckTip);
+  win::AddToolTip(tooltip_, hwnd(), btn_try_, texts::kTryTip);
 
   oMagneticWnd.AddWindow(hwnd());
 
   options_picture_.Implement(btn_options_, L"CONFI", L"CONFI", win::ImageButton::Align::kCentre,
                              dpi_);
   save_picture_.Implement(btn_save_, L"SAV_A", L"SAV_D", win::ImageButton::Align::kLeft, dpi_);
+  check_picture_.Implement(btn_check_, L"COMPR", L"COMPR", win::ImageButton::Align::kCentre, dpi_);
+  try_picture_.Implement(btn_try_, L"PROBA", L"PROBA", win::ImageButton::Align::kCentre, dpi_);
 
   LayOut();
   Apply(state_);
+  saved_ = Now();
   return true;
 }
 
@@ -172,6 +183,8 @@ void Init::LayOut() {
   }
   lbt1_.PlaceAt(frame.bottom_line.left, frame.bottom_line.top, frame.bottom_line.width, dpi_);
   Move(btn_options_, frame.options);
+  Move(btn_check_, frame.check);
+  Move(btn_try_, frame.try_);
   for (HWND button : {btn_save_, btn_back_, btn_ok_, btn_salir_}) SetFont(button, button_font);
   PlaceButton(btn_save_, state_.save);
   PlaceButton(btn_back_, state_.back);
@@ -183,6 +196,8 @@ void Init::LayOut() {
   button_font_ = std::move(button_font);
   options_picture_.SetDpi(dpi_);
   save_picture_.SetDpi(dpi_);
+  check_picture_.SetDpi(dpi_);
+  try_picture_.SetDpi(dpi_);
   DrawHeaderIcon();
   if (IsWindowVisible(hwnd())) {
     RedrawWindow(hwnd(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
@@ -239,6 +254,12 @@ void Init::Open(const tDocConfig& config, CategoryStore store) {
   // The save button is hidden until page 2, where it keeps the state the
   // lists gave it.
   EnableWindow(btn_save_, Page2().HasCategoriesAndItems() ? TRUE : FALSE);
+  saved_.menu = Now().menu;
+}
+
+void Init::OpenAutorunInfo(const OpenedAutorunInfo& info) {
+  Page3().Open(info);
+  saved_.inf = Now().inf;
 }
 
 void Init::Apply(const WizardState& state) {
@@ -313,7 +334,7 @@ void Init::OnSave() {
       Page2().Save(config_);
       break;
     case SaveRole::kAutorunInfo:
-      Page3().Save();
+      if (Page3().Save()) saved_.inf = Now().inf;
       break;
     case SaveRole::kNone:
       break;
@@ -325,11 +346,25 @@ void Init::TurnToAutorunPage() {
   state.save.enabled = IsWindowEnabled(btn_save_) != FALSE;
   Page3().DisableAdd();
   Apply(TurnToAutorun(state));
+  saved_.menu = Now().menu;
 }
 
 LRESULT Init::OnMessage(UINT msg, WPARAM wparam, LPARAM lparam) {
   switch (msg) {
     case WM_COMMAND:
+      // F5 and F7 (the keyboard's accelerators), or a click.
+      if ((HIWORD(wparam) == 1 && !lparam) || (HIWORD(wparam) == BN_CLICKED && lparam)) {
+        switch (LOWORD(wparam)) {
+          case kBtnCheck:
+            OnCheck();
+            return 0;
+          case kBtnTry:
+            OnTry();
+            return 0;
+          default:
+            break;
+        }
+      }
       if (HIWORD(wparam) == BN_CLICKED && lparam) {
         switch (LOWORD(wparam)) {
           case kBtnOptions:

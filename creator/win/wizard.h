@@ -6,6 +6,7 @@
 #include <windows.h>
 
 #include "creator/doc_config.h"
+#include "creator/medium_findings.h"
 #include "creator/win/autorun_page.h"
 #include "creator/win/item_box_page.h"
 #include "creator/win/lists_page.h"
@@ -33,7 +34,7 @@ class HeaderBand : public win::Window {
 class Init : public win::Window, public WizardHost {
  public:
   // The buttons' control ids.
-  enum : int { kBtnOptions = 201, kBtnSave, kBtnBack, kBtnOK, kBtnSalir };
+  enum : int { kBtnOptions = 201, kBtnSave, kBtnBack, kBtnOK, kBtnSalir, kBtnCheck, kBtnTry };
 
   Init() = default;
   ~Init() override;
@@ -53,7 +54,7 @@ class Init : public win::Window, public WizardHost {
   // had just entered them, the lists as after the author's last step.
   void Open(const tDocConfig& config, CategoryStore store);
   // Page 3 from an opened medium's "AutoRun.inf".
-  void OpenAutorunInfo(const OpenedAutorunInfo& info) { Page3().Open(info); }
+  void OpenAutorunInfo(const OpenedAutorunInfo& info);
 
   // What the first two pages gave when the wizard last left them forward.
   const tDocConfig& DocConfig() const { return config_; }
@@ -74,6 +75,19 @@ class Init : public win::Window, public WizardHost {
   void OnNext();
   void OnBack();
   void OnSave();
+  // "Comprobar", "Probar", and the item a finding is about opened in the
+  // item editor owned by `owner` (true when the author changed it).
+  void OnCheck();
+  void OnTry();
+  bool OpenFoundItem(const FindingRow& row, HWND owner);
+  // What the wizard would write now, to tell whether it holds changes that
+  // the saved files do not have.
+  struct Contents {
+    std::string menu;  // the menu document's bytes, or why it cannot be written
+    std::wstring inf;  // the autorun file's lines
+  };
+  Contents Now();
+  bool MenuUnsaved() { return Now().menu != saved_.menu; }
   // Carries a step out: panels, header texts, buttons.
   void Apply(const WizardState& state);
   WizardPage& Page(int page);
@@ -111,16 +125,21 @@ class Init : public win::Window, public WizardHost {
   HWND btn_back_ = nullptr;
   HWND btn_ok_ = nullptr;
   HWND btn_salir_ = nullptr;
+  HWND btn_check_ = nullptr;
+  HWND btn_try_ = nullptr;
   HWND tooltip_ = nullptr;
   HWND last_focus_ = nullptr;
   win::ImageButton options_picture_;
   win::ImageButton save_picture_;
+  win::ImageButton check_picture_;
+  win::ImageButton try_picture_;
   int dpi_ = 96;
   win::OwnedFont header_font_;
   win::OwnedFont subtitle_font_;
   win::OwnedFont button_font_;
   WizardState state_;
   tDocConfig config_;
+  Contents saved_;  // as last saved or opened, or as the wizard started
 };
 
 }  // namespace creator

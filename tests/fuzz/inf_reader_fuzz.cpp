@@ -1,7 +1,8 @@
 // Any bytes as "AutoRun.inf": the reader neither crashes nor hangs, no text it
 // gives holds a line break, and what saving the page writes reads back as the
 // same page with the same kept lines, so that saving again writes the same
-// bytes.
+// bytes. The checker's look at the file names, for each finding, the line of
+// the program or of the icon it is about.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -11,6 +12,7 @@
 #include "creator/autorun_info.h"
 #include "creator/autorun_info_reading.h"
 #include "creator/opened_menu.h"
+#include "tools/inf_check.h"
 
 namespace {
 
@@ -31,6 +33,13 @@ std::string Narrow(const std::wstring& wide) {
   std::string bytes;
   for (wchar_t c : wide) bytes.push_back(static_cast<char>(c));
   return bytes;
+}
+
+// A medium with one program and one folder.
+check::FoundFile OnMedium(const std::vector<std::string>& names) {
+  if (names.size() == 1 && names[0] == "a.exe") return {check::FileKind::kFile, "a.exe", false};
+  if (names.size() == 1 && names[0] == "d") return {check::FileKind::kFolder, "d", false};
+  return {};
 }
 
 bool OneLine(std::string_view text) { return text.find_first_of("\r\n") == std::string::npos; }
@@ -90,6 +99,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
        {&reading.kept.before_sections, &reading.kept.in_autorun, &reading.kept.other_sections,
         &reading.kept.verbs, &reading.replaced_lines}) {
     for (const std::string& line : *lines) Require(OneLine(line));
+  }
+  Require(reading.program.empty() || reading.program_line > 0);
+  Require(reading.icon.empty() || reading.icon_line > 0);
+
+  std::vector<check::Finding> findings;
+  check::InspectAutorunInfo(file, &OnMedium, &findings);
+  for (const check::Finding& f : findings) {
+    Require((f.part == check::Part::kInfProgram && f.line == reading.program_line) ||
+            (f.part == check::Part::kInfIcon && f.line == reading.icon_line));
+    Require(f.line > 0 && !f.kind.empty() && !f.subject.empty());
   }
   if (!as_it_stands) return 0;
 

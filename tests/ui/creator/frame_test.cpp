@@ -19,7 +19,7 @@ namespace texts = creator::texts;
 constexpr wchar_t kWizardClass[] = L"FablinoWizard";
 constexpr wchar_t kHeaderClass[] = L"FablinoHeader";
 constexpr wchar_t kPageClass[] = L"FablinoPage";
-enum : int { kBtnOptions = 201, kBtnSave, kBtnBack, kBtnOK, kBtnSalir };
+enum : int { kBtnOptions = 201, kBtnSave, kBtnBack, kBtnOK, kBtnSalir, kBtnCheck, kBtnTry };
 // The Config dialog's text box.
 constexpr int kRootTextBox = 101;
 
@@ -146,6 +146,19 @@ void ExpectButton(Creator& creator, int id, const Shown& expected, const char* w
   EXPECT_EQ(shown.enabled, expected.enabled);
 }
 
+// "Comprobar" and "Probar", pictures of the gear's size right of it, on
+// every page.
+void ExpectCheckAndTry(Creator& creator, const char* step) {
+  SCOPED_TRACE(step);
+  ExpectButton(creator, kBtnCheck, {{35, 328, 58, 351}, true, true}, "Comprobar");
+  ExpectButton(creator, kBtnTry, {{62, 328, 85, 351}, true, true}, "Probar");
+  EXPECT_EQ(creator.Button(kBtnCheck).text, texts::kCheckButton);
+  EXPECT_EQ(creator.Button(kBtnTry).text, texts::kTryButton);
+  EXPECT_EQ(ui::ToolTipText(creator.Button(kBtnCheck).hwnd), texts::kCheckTip);
+  EXPECT_EQ(ui::ToolTipText(creator.Button(kBtnTry).hwnd), texts::kTryTip);
+  EXPECT_EQ(ui::ToolTipText(creator.Button(kBtnOptions).hwnd), texts::kOptionsTip);
+}
+
 // Answers both empty-field questions of page 0 with `answer`, as far as they come.
 void AnswerQuestion(Creator& creator, const wchar_t* caption, const wchar_t* text,
                     const wchar_t* answer) {
@@ -183,6 +196,7 @@ TEST(CreatorFrame, PagesForwardAndBackWithHeadersAndButtons) {
   EXPECT_EQ(creator.Button(kBtnBack).text, texts::kBack);
   EXPECT_EQ(creator.Button(kBtnOK).text, texts::kNext);
   EXPECT_EQ(creator.Button(kBtnSalir).text, texts::kExit);
+  ExpectCheckAndTry(creator, "page 0");
 
   // Page 0 is empty: both questions, both answered Yes.
   ui::ClickButton(creator.Button(kBtnOK).hwnd);
@@ -191,6 +205,7 @@ TEST(CreatorFrame, PagesForwardAndBackWithHeadersAndButtons) {
   ExpectPage(creator, 1, "page 1");
   ExpectButton(creator, kBtnBack, {ButtonRect(248, 75), true, true}, "BtnBack on 1");
   ExpectButton(creator, kBtnSave, {ButtonRect(128, 83), false, false}, "BtnSave on 1");
+  ExpectCheckAndTry(creator, "page 1");
 
   creator.Click(kBtnOK);
   ExpectPage(creator, 2, "page 2");
@@ -199,6 +214,7 @@ TEST(CreatorFrame, PagesForwardAndBackWithHeadersAndButtons) {
   ExpectButton(creator, kBtnSave, {ButtonRect(227, 96), true, false}, "Configuración");
   ExpectButton(creator, kBtnBack, {ButtonRect(151, 75), true, true}, "BtnBack on 2");
   ExpectButton(creator, kBtnOK, {ButtonRect(324, 75), true, true}, "btnOK on 2");
+  ExpectCheckAndTry(creator, "page 2");
 
   creator.Click(kBtnOK);
   ExpectPage(creator, 3, "page 3");
@@ -207,6 +223,7 @@ TEST(CreatorFrame, PagesForwardAndBackWithHeadersAndButtons) {
   ExpectButton(creator, kBtnSave, {ButtonRect(331, 74), true, false}, "AutoRun");
   ExpectButton(creator, kBtnBack, {ButtonRect(255, 75), true, true}, "BtnBack on 3");
   ExpectButton(creator, kBtnOK, {ButtonRect(324, 75), false, false}, "btnOK on 3");
+  ExpectCheckAndTry(creator, "page 3");
 
   creator.Click(kBtnBack);
   ExpectPage(creator, 2, "back to 2");
@@ -306,7 +323,7 @@ TEST(CreatorFrame, TabWalksTheShownPageAndTheButtons) {
     in_page = in_page || IsChild(pages[0], w);
   }
   EXPECT_TRUE(in_page) << "more than one field of page 0";
-  for (int id : {kBtnOptions, kBtnOK, kBtnSalir}) {
+  for (int id : {kBtnOptions, kBtnCheck, kBtnTry, kBtnOK, kBtnSalir}) {
     EXPECT_NE(std::find(visited.begin(), visited.end(), creator.Button(id).hwnd), visited.end())
         << "button " << id;
   }

@@ -1,16 +1,19 @@
 // Every window of the creator as the author meets it, looked at once it
 // shows: each wizard page empty and filled, the root directory dialog, the
-// preview, the input box, the item editor for adding and for editing, and
-// the entry dialog. Nothing may stick out of its window, lie on another
-// control or show only part of its text, and each window is its design's
-// size grown by the display's scale (the suite looks at 96 and at 144 dpi).
-// The message boxes are the system's.
+// preview, the input box, the item editor for adding and for editing, the
+// entry dialog, and the findings window with messages, findings and nothing
+// to report. Nothing may stick out of its window, lie on another control or
+// show only part of its text, and each window is its design's size grown by
+// the display's scale (the suite looks at 96 and at 144 dpi). The message
+// boxes are the system's.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "creator/medium_findings.h"
 #include "creator/win/autorun_page.h"
+#include "creator/win/findings_window.h"
 #include "creator/win/inf_entry_dialog.h"
 #include "creator/win/input_box.h"
 #include "lists_support.h"
@@ -23,6 +26,7 @@ using creator::INFMnuItem;
 using Problems = std::vector<std::wstring>;
 
 constexpr int kPreviewButton = 1105;  // page 1's `BtnBoxPreview`
+constexpr int kBtnCheck = 206;        // the wizard's "Comprobar"
 // An item box's description and the mask that covers its scroll bar.
 constexpr std::pair<int, int> kDescriptionMask = {3, 4};
 
@@ -47,6 +51,7 @@ constexpr SIZE kPreview = {339, 147};  // 5085 x 2205
 constexpr SIZE kInputBox = {356, 118};
 constexpr SIZE kItemEditor = {466, 608};   // 6990 x 9120
 constexpr SIZE kEntryDialog = {360, 168};  // 5400 x 2520
+constexpr SIZE kFindings = {680, 372};
 
 // Looks at `window` as it shows now, `design` the size of its client area.
 void Look(HWND window, SIZE design, const char* what) {
@@ -63,6 +68,13 @@ TEST(CreatorSight, EveryWindowFromTheFirstPageToTheLast) {
   // Page 0, empty, as the creator starts.
   ASSERT_TRUE(c.Start());
   Look(c.wizard(), kWizard, "page 0, empty");
+
+  // The findings window: the root holds no menu yet, which the launcher says.
+  ui::ClickButton(c.WizardButton(kBtnCheck));
+  HWND findings = ui::WaitForDialog(c.pid(), texts::kFindingsCaption, ui::kWait);
+  Look(findings, kFindings, "Comprobación, no menu");
+  ui::CancelDialog(findings);
+  ASSERT_TRUE(ui::WaitForWindowGone(findings, ui::kWait));
 
   // The root directory dialog over the wizard.
   ui::ClickButton(c.WizardButton(kBtnOptions));
@@ -146,6 +158,43 @@ TEST(CreatorSight, EveryPageOfAMediumOpenedForEditing) {
     }
     Look(c.wizard(), kWizard, ("page " + std::to_string(page)).c_str());
   }
+
+  // The demo's files are not there: a finding for each, and a change of the
+  // wizard's to say.
+  ui::SetEditText(ui::ControlById(c.wizard(), AutorunPage::kTextBoxInflbl), L"OTRO DISCO");
+  ui::ClickButton(c.WizardButton(kBtnCheck));
+  HWND findings = ui::WaitForDialog(c.pid(), texts::kFindingsCaption, ui::kWait);
+  ASSERT_TRUE(ui::WaitUntil(
+      [&] {
+        return ui::ListViewRowCount(GetDlgItem(findings, creator::FindingsWindow::kList)) > 5;
+      },
+      ui::kWait));
+  Look(findings, kFindings, "Comprobación, findings and an unsaved change");
+}
+
+TEST(CreatorSight, TheFindingsWindowWithNothingToReport) {
+  ui::ScratchFolder medium(L"sight-sound");
+  ASSERT_TRUE(ui::WriteFileBytes(medium / L"uno.exe", "MZ"));
+  ASSERT_TRUE(ui::WriteFileBytes(
+      medium / L"AutoRun.xml",
+      "<?xml version=\"1.0\"?>\r\n<AutoRun>\r\n\t<Config>\r\n"
+      "\t\t<Window Name=\"Sin nada\" BackColor=\"8000000F\" />\r\n"
+      "\t\t<Text ForeColor=\"000000\">Nada que decir</Text>\r\n"
+      "\t\t<ItemBox UpperColor=\"808080\" BottomColor=\"000000\" TextColor=\"C0C0C0\" "
+      "BorderColor=\"C0C0C0\" />\r\n\t\t<TabStripBold>False</TabStripBold>\r\n\t</Config>\r\n"
+      "\t<Tabs>\r\n\t\t<Category Caption=\"Uno\">\r\n\t\t\t<Item>\r\n\t\t\t\t<Name>Uno</Name>\r\n"
+      "\t\t\t\t<SetUpInstaller Param=\"\">uno.exe</SetUpInstaller>\r\n\t\t\t\t<Imagen></Imagen>"
+      "\r\n\t\t\t\t<KeyGen Param=\"\"></KeyGen>\r\n\t\t\t\t<description>Uno</description>\r\n"
+      "\t\t\t</Item>\r\n\t\t</Category>\r\n\t</Tabs>\r\n</AutoRun>\r\n"));
+  Creator c(medium.path());
+  ASSERT_TRUE(c.Start());
+  ui::ClickButton(c.WizardButton(kBtnCheck));
+  HWND findings = ui::WaitForDialog(c.pid(), texts::kFindingsCaption, ui::kWait);
+  ASSERT_NE(findings, nullptr);
+  EXPECT_EQ(ui::WindowText(GetDlgItem(findings, creator::FindingsWindow::kSummary)),
+            creator::FillText(texts::kFindingsNothing, {medium.path()}));
+  EXPECT_EQ(ui::ListViewRowCount(GetDlgItem(findings, creator::FindingsWindow::kList)), 0);
+  Look(findings, kFindings, "Comprobación, nothing to report");
 }
 
 }  // namespace

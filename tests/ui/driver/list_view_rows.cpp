@@ -2,6 +2,8 @@
 
 #include <commctrl.h>
 
+#include <optional>
+
 #include "driver/reach.h"
 #include "driver/remote_memory.h"
 #include "driver/window_query.h"
@@ -25,17 +27,41 @@ int ListViewSelectedRow(HWND list_view) {
                                       MAKELPARAM(LVNI_SELECTED, 0)));
 }
 
-bool ClickListViewRow(HWND list_view, int row) {
-  RequireReachable(list_view, "click a row of");
+namespace {
+
+// The middle of the row's first cell, in the list's client pixels; nullopt
+// when the row does not exist.
+std::optional<LPARAM> RowMiddle(HWND list_view, int row) {
   RemoteMemory memory(list_view, sizeof(RECT));
   RECT r = {LVIR_LABEL, 0, 0, 0};
   memory.Write(0, &r, sizeof(r));
   if (!SendOrThrow(list_view, LVM_GETITEMRECT, row, reinterpret_cast<LPARAM>(memory.address())))
-    return false;
+    return std::nullopt;
   memory.Read(0, &r, sizeof(r));
-  const LPARAM at = MAKELPARAM((r.left + r.right) / 2, (r.top + r.bottom) / 2);
-  PostMessageW(list_view, WM_LBUTTONDOWN, MK_LBUTTON, at);
-  PostMessageW(list_view, WM_LBUTTONUP, 0, at);
+  return MAKELPARAM((r.left + r.right) / 2, (r.top + r.bottom) / 2);
+}
+
+}  // namespace
+
+bool ClickListViewRow(HWND list_view, int row) {
+  RequireReachable(list_view, "click a row of");
+  const auto at = RowMiddle(list_view, row);
+  if (!at) return false;
+  PostMessageW(list_view, WM_LBUTTONDOWN, MK_LBUTTON, *at);
+  PostMessageW(list_view, WM_LBUTTONUP, 0, *at);
+  return true;
+}
+
+bool DoubleClickListViewRow(HWND list_view, int row) {
+  RequireReachable(list_view, "double-click a row of");
+  const auto at = RowMiddle(list_view, row);
+  if (!at) return false;
+  // What the system posts for a double click: the second press comes as
+  // WM_LBUTTONDBLCLK.
+  PostMessageW(list_view, WM_LBUTTONDOWN, MK_LBUTTON, *at);
+  PostMessageW(list_view, WM_LBUTTONUP, 0, *at);
+  PostMessageW(list_view, WM_LBUTTONDBLCLK, MK_LBUTTON, *at);
+  PostMessageW(list_view, WM_LBUTTONUP, 0, *at);
   return true;
 }
 
@@ -58,6 +84,27 @@ std::vector<ListViewColumn> ListViewColumns(HWND list_view) {
     columns.push_back({header, column.cx, (column.fmt & LVCFMT_JUSTIFYMASK) == LVCFMT_LEFT});
   }
   return columns;
+}
+
+std::wstring ToolTipText(HWND control) {
+  constexpr int kLength = 256;
+  for (HWND tips : FindTopWindows({TOOLTIPS_CLASSW, L"", ProcessOf(control), false})) {
+    RemoteMemory memory(tips, sizeof(TTTOOLINFOW) + kLength * sizeof(wchar_t));
+    TTTOOLINFOW tool = {};
+    tool.cbSize = TTTOOLINFOW_V2_SIZE;
+    tool.hwnd = GetParent(control);
+    tool.uId = reinterpret_cast<UINT_PTR>(control);
+    tool.lpszText = reinterpret_cast<wchar_t*>(memory.address(sizeof(TTTOOLINFOW)));
+    memory.Write(0, &tool, sizeof(tool));
+    const wchar_t none = L'\0';
+    memory.Write(sizeof(TTTOOLINFOW), &none, sizeof(none));
+    SendOrThrow(tips, TTM_GETTEXTW, kLength, reinterpret_cast<LPARAM>(memory.address()));
+    std::wstring text(kLength, L'\0');
+    memory.Read(sizeof(TTTOOLINFOW), text.data(), kLength * sizeof(wchar_t));
+    text.resize(wcsnlen(text.c_str(), kLength));
+    if (!text.empty()) return text;
+  }
+  return L"";
 }
 
 HWND WaitForFolderBrowser(DWORD process_id, Timeout timeout) {

@@ -6,8 +6,10 @@
 //
 // The stops, in order: page-0 (title and text filled in), page-1, preview
 // (the item-box preview open beside the wizard), page-2 (two categories with
-// their items), page-3 (label, program, its icon and a context-menu entry).
-// Then the creator is closed; nothing is saved. It writes what happened into FOLDER\tour.txt,
+// their items), page-3 (label, program, its icon and a context-menu entry),
+// findings (both files saved into the creator's root directory, which holds
+// none of the items' files, and "Comprobar" pressed). Then the creator is
+// closed. It writes what happened into FOLDER\tour.txt,
 // ending with a line "exit N": inside a Wine desktop it has no console.
 #include <windows.h>
 
@@ -30,7 +32,10 @@ namespace texts = creator::texts;
 
 constexpr wchar_t kWizardClass[] = L"FablinoWizard";
 constexpr wchar_t kPageClass[] = L"FablinoPage";
+constexpr int kBtnSave = 202;
+constexpr int kBtnBack = 203;
 constexpr int kBtnOK = 204;
+constexpr int kBtnCheck = 206;
 constexpr ui::Timeout kStopWait{60000};
 
 FILE* report = nullptr;
@@ -114,27 +119,34 @@ bool FillDialog(HWND button, DWORD process, const std::wstring& caption,
 void FillLists(HWND page, DWORD process) {
   using creator::ItemForm;
   using creator::ListsPage;
+  struct Item {
+    const wchar_t* title;
+    const wchar_t* path;
+    const wchar_t* image;
+  };
   const struct {
     const wchar_t* category;
-    std::vector<std::pair<const wchar_t*, const wchar_t*>> items;  // title, path
+    std::vector<Item> items;
   } menu[] = {
       {L"Programas",
-       {{L"Editor de textos", L"programas\\editor\\instalar.exe"},
-        {L"Calculadora", L"programas\\calculadora\\instalar.exe"}}},
-      {L"Documentos", {{L"Manual", L"docs\\manual.pdf"}}},
+       {{L"Editor de textos", L"programas\\editor\\instalar.exe", L""},
+        {L"Calculadora", L"programas\\calculadora\\instalar.exe", L"imagenes\\calculadora.png"}}},
+      {L"Documentos", {{L"Manual", L"C:\\Documentos\\manual.pdf", L""}}},
   };
   for (const auto& category : menu) {
     if (!FillDialog(GetDlgItem(page, ListsPage::kBtnAddCat), process, texts::kAddCategoryTitle,
                     {{100, category.category}})) {
       return;
     }
-    for (const auto& [title, path] : category.items) {
+    for (const Item& item : category.items) {
       const std::wstring caption =
           std::wstring(texts::kAddItemCaption) + L"\"" + category.category + L"\"";
-      if (!FillDialog(GetDlgItem(page, ListsPage::kBtnAddItem), process, caption,
-                      {{ItemForm::kTextBox + 0, title},
-                       {ItemForm::kTextBox + 1, path},
-                       {ItemForm::kTextBox + 6, L"Se instala desde el disco."}},
+      std::vector<std::pair<int, std::wstring>> fields = {
+          {ItemForm::kTextBox + 0, item.title},
+          {ItemForm::kTextBox + 1, item.path},
+          {ItemForm::kTextBox + 6, L"Se instala desde el disco."}};
+      if (*item.image) fields.push_back({ItemForm::kTextBox + 5, item.image});
+      if (!FillDialog(GetDlgItem(page, ListsPage::kBtnAddItem), process, caption, fields,
                       ItemForm::kBtnOK)) {
         return;
       }
@@ -199,6 +211,37 @@ int Tour(const std::wstring& folder) {
   FillAutorun(ShownPage(wizard), process);
   Settle(wizard);
   if (!Stop(folder, L"page-3")) return 1;
+
+  // Back to the lists to save the menu; the wizard turns to page 3 itself,
+  // where a field typed again enables "AutoRun".
+  ui::ClickButton(GetDlgItem(wizard, kBtnBack));
+  Settle(wizard);
+  for (const wchar_t* step : {L"menu", L"autorun"}) {
+    if (std::wstring(step) == L"autorun") {
+      ui::SetEditText(ui::ControlById(wizard, creator::AutorunPage::kTextBoxInflbl), L"MI DISCO");
+      Settle(wizard);
+    }
+    ui::ClickButton(GetDlgItem(wizard, kBtnSave));
+    auto saved = ui::WaitForMessageBox(process, ui::kWait);
+    if (!saved) {
+      Say(std::wstring(L"no message after saving the ") + step);
+      return 1;
+    }
+    Say(L"saved: " + saved->caption);
+    ui::AnswerMessageBox(*saved, L"OK");
+    ui::WaitForWindowGone(saved->hwnd, ui::kWait);
+    Settle(wizard);
+  }
+  ui::ClickButton(GetDlgItem(wizard, kBtnCheck));
+  HWND findings = ui::WaitForDialog(process, texts::kFindingsCaption, ui::kWait);
+  if (!findings) {
+    Say(L"no findings window");
+    return 1;
+  }
+  Settle(findings);
+  if (!Stop(folder, L"findings")) return 1;
+  ui::ClickButton(GetDlgItem(findings, IDCANCEL));
+  ui::WaitForWindowGone(findings, ui::kWait);
 
   ui::PostClose(wizard);
   return ui::WaitForWindowGone(wizard, ui::kWait) ? 0 : 1;

@@ -330,4 +330,26 @@ TEST(AutorunInfoReading, EntriesComeInFileOrderWhateverTheirNumbers) {
   EXPECT_EQ(reading.entries[2].path, "notas.txt");
 }
 
+TEST(AutorunInfoReading, ProgramAndIconLinesAsAnEditorCountsThem) {
+  const struct {
+    const char* what;
+    std::string file;
+    int program_line, icon_line;
+  } cases[] = {
+      {"CR LF, the creator's own comments and an empty line",
+       "; AutoRun Generado con : Fablino 1.0\r\n; Fecha\r\n\r\n[AutoRun]\r\nLabel=X\r\n"
+       "Open=AutoRun.exe\r\nIcon=AutoRun.exe,0\r\n",
+       6, 7},
+      {"LF and CR alone", "[autorun]\nicon=a.ico\rshellexecute=leame.pdf\n", 3, 2},
+      {"of two equal keys the first", "[AutoRun]\nopen=a.exe\nopen=b.exe\nicon=\"x.ico\"\n", 2, 4},
+      {"keys outside [AutoRun] do not count", "[Otro]\nopen=a.exe\n[AutoRun]\nlabel=L\n", 0, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const AutorunInfoReading reading = ReadAutorunInfo(c.file);
+    EXPECT_EQ(reading.program_line, c.program_line);
+    EXPECT_EQ(reading.icon_line, c.icon_line);
+  }
+}
+
 }  // namespace

@@ -67,4 +67,17 @@ TEST(CreatorFolder, IsTheFolderAsTheSystemReportsIt) {
 }
 
 }  // namespace
+TEST(RootPath, InFolderPutsOneSeparatorBetween) {
+  const struct {
+    const wchar_t* folder;
+    const wchar_t* name;
+    const wchar_t* path;
+  } cases[] = {
+      {L"C:\\Disco", L"AutoRun.inf", L"C:\\Disco\\AutoRun.inf"},
+      {L"E:\\", L"AutoRun.exe", L"E:\\AutoRun.exe"},
+      {L"", L"AutoRun.xml", L"\\AutoRun.xml"},  // an empty root: the current drive's
+  };
+  for (const auto& c : cases) EXPECT_EQ(InFolder(c.folder, c.name), c.path) << c.path;
+}
+
 }  // namespace creator

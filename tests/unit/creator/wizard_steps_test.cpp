@@ -100,6 +100,25 @@ TEST(WizardSteps, TurnAfterTheMenuDocumentIsSaved) {
       "turned");
 }
 
+TEST(WizardSteps, BackToTheListsToMendASavedMediumOnlyFromTheTurn) {
+  WizardState on2 = StepForward(StepForward(WizardState{}, false), false);
+  on2.save.enabled = true;
+  const WizardState s = BackToListsAfterSave(TurnToAutorun(on2), true);
+  ExpectShown(
+      s, {2, 2, 2, kConfig, {227, 96, true, true}, {151, 75, true, true}, {324, 75, true, true}},
+      "page 2 as reached forward, Configuracion enabled");
+  EXPECT_FALSE(BackToListsAfterSave(TurnToAutorun(on2), false).save.enabled);
+  // Every other state stays as it is.
+  for (const WizardState& other :
+       {WizardState{}, StepForward(WizardState{}, false), on2, StepForward(on2, true)}) {
+    const WizardState same = BackToListsAfterSave(other, true);
+    ExpectShown(same,
+                {other.page, other.header, other.panel, other.save_caption, other.save, other.back,
+                 other.next},
+                "not after a save");
+  }
+}
+
 TEST(WizardSteps, SaveRoleByExactCaption) {
   EXPECT_EQ(RoleOf(texts::kSaveConfig), SaveRole::kMenuDocument);
   EXPECT_EQ(RoleOf(texts::kSaveAutorun), SaveRole::kAutorunInfo);
@@ -133,6 +152,15 @@ TEST(WizardFrame, EveryScaleHasItsOwnPixels) {
     EXPECT_EQ(frame.header, c.header);
     EXPECT_EQ(frame.page, c.page);
     EXPECT_EQ(frame.options, c.options);
+    // "Comprobar" and "Probar" as large as the gear (within the pixel that
+    // converting their edges may cost), right of it.
+    for (const FramePlace& picture : {frame.check, frame.try_}) {
+      EXPECT_NEAR(picture.width, c.options.width, 1);
+      EXPECT_EQ(picture.height, c.options.height);
+    }
+    EXPECT_EQ(frame.check.top, c.options.top);
+    EXPECT_LT(c.options.left + c.options.width, frame.check.left);
+    EXPECT_LT(frame.check.left + frame.check.width, frame.try_.left);
     EXPECT_EQ(ButtonAt(WizardState{}.next, c.dpi), c.next);
   }
 }
@@ -146,11 +174,12 @@ TEST(WizardFrame, TheButtonRowHoldsAtEveryScale) {
   states.push_back(StepForward(states.back(), true));
   states.push_back(StepBack(states.back(), true));
   states.push_back(TurnToAutorun(states.back()));
+  states.push_back(BackToListsAfterSave(states.back(), true));
   for (int dpi : {96, 120, 144, 168, 192}) {
     const WizardFrame frame = WizardFrameAt(dpi);
     for (const WizardState& s : states) {
       SCOPED_TRACE(testing::Message() << dpi << " dpi, page " << s.page);
-      std::vector<FramePlace> row = {frame.options};
+      std::vector<FramePlace> row = {frame.options, frame.check, frame.try_};
       for (const ButtonState* b : {&s.back, &s.save, &s.next}) {
         if (b->visible) row.push_back(ButtonAt(*b, dpi));
       }

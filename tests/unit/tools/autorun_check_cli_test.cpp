@@ -147,6 +147,44 @@ TEST(AutorunCheck, NamesEveryMissingTargetAndPicture) {
   }
 }
 
+// AutoRun.inf is looked at beside the document: what it names must be on the
+// medium too. A sound one changes nothing of what is printed.
+TEST(AutorunCheck, AutoRunInfNamesWhatIsNotThereAndASoundOneChangesNothing) {
+  auto files = kGoodFiles;
+  files["AutoRun.xml"] = Document(kGoodItem);
+  files["AutoRun.exe"] = "MZ";
+  const Medium without(files);
+  const Outcome before = RunCheck(Quote(without.path()));
+  const Outcome json_before = RunCheck("--json " + Quote(without.path()));
+
+  files["autorun.inf"] = "[AutoRun]\r\nOpen=AutoRun.exe\r\nIcon=AutoRun.exe,0\r\n";
+  const Medium sound(files);
+  const Outcome after = RunCheck(Quote(sound.path()));
+  EXPECT_EQ(after.status, 0) << after.out;
+  // Past the two lines that name the folders.
+  const auto past_paths = [](const std::string& out) { return out.substr(out.find("\nencoding")); };
+  EXPECT_EQ(past_paths(after.out), past_paths(before.out));
+  EXPECT_EQ(ReadJson(RunCheck("--json " + Quote(sound.path())).out)["findings"].size(),
+            ReadJson(json_before.out)["findings"].size());
+
+  files["autorun.inf"] = "[AutoRun]\r\nLabel=JUEGOS\r\nOpen=setup.exe\r\nIcon=C:\\juegos.ico\r\n";
+  const Medium broken(files);
+  const Outcome o = RunCheck(Quote(broken.path()));
+  EXPECT_EQ(o.status, 1) << o.out;
+  EXPECT_TRUE(Has(o.out,
+                  "\nAutoRun.inf\n"
+                  "  problem: line 3, the program Windows opens at insertion: \"setup.exe\" is not "
+                  "on the medium\n"
+                  "  problem: line 4, the drive's icon: \"C:\\juegos.ico\" is an absolute path"))
+      << o.out;
+  EXPECT_TRUE(Has(o.out, "result: 0 messages, 2 problems\n")) << o.out;
+  const Json json = ReadJson(RunCheck("--json " + Quote(broken.path())).out);
+  ASSERT_EQ(json["findings"].size(), 2u);
+  EXPECT_EQ(json["findings"][0]["part"].str(), "inf-program");
+  EXPECT_EQ(json["findings"][1]["part"].str(), "inf-icon");
+  EXPECT_TRUE(json["findings"][0]["tab"].null());
+}
+
 TEST(AutorunCheck, ARejectedDocumentGivesTheParsersErrorAndPosition) {
   const Medium medium(Files{{"AutoRun.xml", "<AutoRun>\r\n<Config>\r\n</Conf>\r\n</AutoRun>\r\n"}});
   const Outcome o = RunCheck(Quote(medium.path()));

@@ -4,6 +4,8 @@
 
 #include <fstream>
 
+#include "tools/disk_folder.h"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -28,7 +30,8 @@ class MediumFilesTest : public ::testing::Test {
 };
 
 TEST_F(MediumFilesTest, FindsFilesAndFoldersWhateverTheLetterCase) {
-  const check::MediumFiles files(root_);
+  const check::DiskFolder disk(root_);
+  const check::MediumFiles files(disk);
   const struct {
     std::vector<std::string> names;
     FileKind kind;
@@ -66,7 +69,8 @@ TEST_F(MediumFilesTest, FindsFilesAndFoldersWhateverTheLetterCase) {
 TEST_F(MediumFilesTest, AnExactNameWinsOverOneThatDiffersInCase) {
   std::ofstream(root_ / "readme.txt") << "x";
   std::ofstream(root_ / "README.TXT") << "x";
-  const check::MediumFiles files(root_);
+  const check::DiskFolder disk(root_);
+  const check::MediumFiles files(disk);
   for (const char* name : {"readme.txt", "README.TXT"}) {
     const check::FoundFile found = files.Find({name});
     EXPECT_EQ(found.name_on_medium, name);

@@ -4,6 +4,8 @@
 
 #include <map>
 
+#include "fake_medium.h"
+
 namespace {
 
 using check::Part;
@@ -11,25 +13,7 @@ using check::Severity;
 using check::Step;
 using check::TargetKind;
 
-// A medium with these files and folders, found in any letter case.
-check::FileLookup Medium(std::map<std::string, check::FileKind> entries) {
-  return [entries](const std::vector<std::string>& names) {
-    std::string path;
-    for (const std::string& n : names) path += (path.empty() ? "" : "\\") + n;
-    if (path.empty()) return check::FoundFile{check::FileKind::kFolder, "", false};
-    for (const auto& [name, kind] : entries) {
-      if (name == path) return check::FoundFile{kind, name, false};
-    }
-    std::string lower = path;
-    for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    for (const auto& [name, kind] : entries) {
-      std::string other = name;
-      for (char& c : other) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-      if (other == lower) return check::FoundFile{kind, name, true};
-    }
-    return check::FoundFile{};
-  };
-}
+using test_medium::Medium;
 
 const check::FileLookup kMedium = Medium({
     {"setup", check::FileKind::kFolder},
@@ -112,50 +96,61 @@ TEST(InspectDocument, ShowsTheWindowTabsAndBoxesAsTheLauncherFillsThem) {
 
 TEST(InspectDocument, FindsWhatTheAuthorShouldFixInEachPart) {
   // Later fields override earlier ones, so each case follows the good ones;
-  // the no-target cases leave one button's element out instead.
+  // the no-target cases leave one button's element out instead. `subject`
+  // and `found` are what the creator words its findings from.
   const std::string good = kGoodFields;
   const struct {
     std::string item;
     Part part;
     const char* kind;  // nullptr: nothing to report
     Severity severity;
+    std::string subject, found;
   } cases[] = {
       {good + "<SetUpInstaller>setup\\missing.exe</SetUpInstaller>", Part::kPrimary, "missing",
-       Severity::kProblem},
+       Severity::kProblem, "setup\\missing.exe", ""},
       {good + "<SetUpInstaller>SETUP\\Install.EXE</SetUpInstaller>", Part::kPrimary, "letter-case",
-       Severity::kNote},
+       Severity::kNote, "SETUP\\Install.EXE", "setup\\install.exe"},
       {good + "<SetUpInstaller>C:\\setup\\install.exe</SetUpInstaller>", Part::kPrimary,
-       "absolute-path", Severity::kProblem},
+       "absolute-path", Severity::kProblem, "C:\\setup\\install.exe", ""},
       {good + "<SetUpInstaller>..\\setup\\install.exe</SetUpInstaller>", Part::kPrimary,
-       "leaves-medium", Severity::kProblem},
+       "leaves-medium", Severity::kProblem, "..\\setup\\install.exe", ""},
       {good + "<SetUpInstaller>setup\\install.exe\r\n\t\t\t\t</SetUpInstaller>", Part::kPrimary,
-       "control-character", Severity::kProblem},
+       "control-character", Severity::kProblem, "setup\\install.exe\r\n\t\t\t\t", ""},
       {good + "<SetUpInstaller>http://example.com</SetUpInstaller>", Part::kPrimary,
-       "address-joined", Severity::kProblem},
-      {"<KeyGen>setup</KeyGen>", Part::kPrimary, "no-target", Severity::kProblem},
+       "address-joined", Severity::kProblem, "http://example.com", ""},
+      {"<KeyGen>setup</KeyGen>", Part::kPrimary, "no-target", Severity::kProblem, "", ""},
       {good + "<KeyGen>HTTP://example.com</KeyGen>", Part::kSecondary, "address-joined",
-       Severity::kProblem},
+       Severity::kProblem, "HTTP://example.com", ""},
       {good + "<KeyGen>WWW.example.com</KeyGen>", Part::kSecondary, "address-joined",
-       Severity::kProblem},
+       Severity::kProblem, "WWW.example.com", ""},
       {good + "<KeyGen>mailto:autor@example.com</KeyGen>", Part::kSecondary, "address-joined",
-       Severity::kProblem},
+       Severity::kProblem, "mailto:autor@example.com", ""},
       {good + "<KeyGen>\\\\server\\share\\k.exe</KeyGen>", Part::kSecondary, "address-joined",
-       Severity::kProblem},
+       Severity::kProblem, "\\\\server\\share\\k.exe", ""},
       {good + "<KeyGen>wwwroot\\k.exe</KeyGen>", Part::kSecondary, "taken-as-address",
-       Severity::kProblem},
-      {good + "<KeyGen>setup\\k.exe</KeyGen>", Part::kSecondary, "missing", Severity::kProblem},
-      {"<SetUpInstaller>setup</SetUpInstaller>", Part::kSecondary, "no-target", Severity::kProblem},
-      {good + "<KeyGen>www.example.com</KeyGen>", Part::kSecondary, nullptr, Severity::kProblem},
-      {good + "<KeyGen>https://example.com</KeyGen>", Part::kSecondary, nullptr,
-       Severity::kProblem},
-      {good + "<KeyGen></KeyGen>", Part::kSecondary, nullptr, Severity::kProblem},
-      {good + "<Imagen>img\\missing.png</Imagen>", Part::kImage, "missing", Severity::kProblem},
-      {good + "<Imagen>img\\b.PNG</Imagen>", Part::kImage, "not-an-image", Severity::kProblem},
-      {good + "<Imagen>img\\c.jpeg</Imagen>", Part::kImage, "not-an-image", Severity::kProblem},
-      {good + "<Imagen>img\\A.png</Imagen>", Part::kImage, "letter-case", Severity::kNote},
-      {good + "<Imagen>\\img\\a.png</Imagen>", Part::kImage, "absolute-path", Severity::kProblem},
-      {good + "<Imagen>setup\\install.exe</Imagen>", Part::kImage, nullptr, Severity::kProblem},
-      {good + "<Imagen></Imagen>", Part::kImage, nullptr, Severity::kProblem},
+       Severity::kProblem, "wwwroot\\k.exe", ""},
+      {good + "<KeyGen>setup\\k.exe</KeyGen>", Part::kSecondary, "missing", Severity::kProblem,
+       "setup\\k.exe", ""},
+      {"<SetUpInstaller>setup</SetUpInstaller>", Part::kSecondary, "no-target", Severity::kProblem,
+       "", ""},
+      {good + "<KeyGen>www.example.com</KeyGen>", Part::kSecondary, nullptr, Severity::kProblem, "",
+       ""},
+      {good + "<KeyGen>https://example.com</KeyGen>", Part::kSecondary, nullptr, Severity::kProblem,
+       "", ""},
+      {good + "<KeyGen></KeyGen>", Part::kSecondary, nullptr, Severity::kProblem, "", ""},
+      {good + "<Imagen>img\\missing.png</Imagen>", Part::kImage, "missing", Severity::kProblem,
+       "img\\missing.png", ""},
+      {good + "<Imagen>img\\b.PNG</Imagen>", Part::kImage, "not-an-image", Severity::kProblem,
+       "img\\b.PNG", ""},
+      {good + "<Imagen>img\\c.jpeg</Imagen>", Part::kImage, "not-an-image", Severity::kProblem,
+       "img\\c.jpeg", ""},
+      {good + "<Imagen>img\\A.png</Imagen>", Part::kImage, "letter-case", Severity::kNote,
+       "img\\A.png", "img\\a.png"},
+      {good + "<Imagen>\\img\\a.png</Imagen>", Part::kImage, "absolute-path", Severity::kProblem,
+       "\\img\\a.png", ""},
+      {good + "<Imagen>setup\\install.exe</Imagen>", Part::kImage, nullptr, Severity::kProblem, "",
+       ""},
+      {good + "<Imagen></Imagen>", Part::kImage, nullptr, Severity::kProblem, "", ""},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.item);
@@ -174,6 +169,9 @@ TEST(InspectDocument, FindsWhatTheAuthorShouldFixInEachPart) {
     ASSERT_EQ(r.findings.size(), 1u);
     EXPECT_EQ(r.findings[0].kind, c.kind);
     EXPECT_EQ(r.findings[0].severity, c.severity);
+    EXPECT_EQ(r.findings[0].subject, c.subject);
+    EXPECT_EQ(r.findings[0].found, c.found);
+    EXPECT_EQ(r.findings[0].line, 0);
     EXPECT_EQ(r.Clean(), c.severity == Severity::kNote);
   }
 }
@@ -239,6 +237,7 @@ TEST(InspectDocument, ARejectedDocumentGivesTheParsersErrorAndPosition) {
   ASSERT_FALSE(r.findings.empty());
   EXPECT_EQ(r.findings[0].kind, "parse-error");
   EXPECT_NE(r.findings[0].message.find("line 3, column 6"), std::string::npos);
+  EXPECT_EQ(r.findings[0].line, 3);
   for (const check::LauncherMessage& m : r.messages) {
     EXPECT_NE(m.detail.find("error 43"), std::string::npos) << m.detail;
   }
@@ -272,6 +271,27 @@ TEST(InspectDocument, AWindowWhoseConfigurationFailsKeepsWhatCameBeforeAndItsDes
   ASSERT_EQ(unknown.findings.size(), 1u);
   EXPECT_EQ(unknown.findings[0].kind, "unknown-system-colour");
   EXPECT_EQ(unknown.findings[0].part, Part::kWindow);
+  EXPECT_EQ(unknown.findings[0].subject, "Window BackColor");
+  EXPECT_EQ(unknown.findings[0].found, "99");
+}
+
+TEST(InspectDocument, EncodingFindingsNameTheirLineAndCharacters) {
+  // Read in the code page: line 2 holds UTF-8's "\u00E9", line 3 a lone byte.
+  const check::MediumReport ansi = check::InspectDocument(
+      "<AutoRun>\r\n<Config><Window Name=\"Caf\xC3\xA9\"/></Config>\r\n<Tabs>\xE9</Tabs>"
+      "</AutoRun>",
+      kMedium);
+  ASSERT_FALSE(ansi.findings.empty());
+  EXPECT_EQ(ansi.findings[0].kind, "utf-8-read-as-ansi");
+  EXPECT_EQ(ansi.findings[0].line, 2);
+  EXPECT_EQ(ansi.findings[0].subject, "\u00C3\u00A9");
+  EXPECT_EQ(ansi.findings[0].found, "\u00E9");
+  // Read as UTF-8 for its mark: the lone byte on line 2 cannot be.
+  const check::MediumReport utf8 = check::InspectDocument(
+      "\xEF\xBB\xBF<AutoRun>\r\n<Config>\xE9</Config><Tabs/></AutoRun>", kMedium);
+  ASSERT_FALSE(utf8.findings.empty());
+  EXPECT_EQ(utf8.findings[0].kind, "not-utf-8");
+  EXPECT_EQ(utf8.findings[0].line, 2);
 }
 
 TEST(MissingDocument, IsTheLaunchersStartUpMessage) {
