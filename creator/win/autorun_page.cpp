@@ -42,10 +42,18 @@ bool AutorunPage::OnCreate() {
   add(L"STATIC", texts::kLabelLabel, field_label, 0, 240, 240, 700, 255, 0, before_fields);
   HWND label_field = add(L"EDIT", L"", edit, WS_EX_CLIENTEDGE, 960, 180, 4575, 300, kTextBoxInflbl);
   SendMessageW(label_field, EM_SETLIMITTEXT, kLabelLength, 0);
-  add(L"STATIC", texts::kRunLabel, field_label, 0, 240, 713, 700, 255, 0, before_fields);
+  // "Ejecutar:" and "Icono:" stand at 713 and 1193 twips, half a pixel off
+  // the grid at 96 dpi; this page has always put them on the pixel above
+  // (47 and 79), where each ends level with its field. In pixels at 96 dpi,
+  // so that they stay there and scale from there.
+  const win::DesignLayout::Fit before_fields_px = {
+      win::DesignLayout::kEndAt, win::TwipsToPixels(kFieldsLeft, win::kDesignDpi)};
+  layout().Make(hwnd(), L"STATIC", texts::kRunLabel, WS_VISIBLE | field_label, 0,
+                win::DesignLayout::Pixels(16, 47, 46, 17), 0, before_fields_px);
   add(L"EDIT", L"", edit, WS_EX_CLIENTEDGE, 960, 660, 3375, 300, kTextBoxInf);
   add(L"BUTTON", texts::kBrowse, button, 0, 4440, 645, 330, 330, kBtnExamProgram);
-  add(L"STATIC", texts::kIconLabel, field_label, 0, 435, 1193, 500, 255, 0, before_fields);
+  layout().Make(hwnd(), L"STATIC", texts::kIconLabel, WS_VISIBLE | field_label, 0,
+                win::DesignLayout::Pixels(29, 79, 33, 17), 0, before_fields_px);
   add(L"EDIT", L"", edit, WS_EX_CLIENTEDGE, 960, 1140, 2775, 300, kTextBoxInfIco);
   add(L"BUTTON", texts::kBrowse, button, 0, 4440, 1125, 330, 330, kBtnExamIcon);
   // As high as a line, so that it ends where the list begins.

@@ -159,6 +159,25 @@ void ExpectCheckAndTry(Creator& creator, const char* step) {
   EXPECT_EQ(ui::ToolTipText(creator.Button(kBtnOptions).hwnd), texts::kOptionsTip);
 }
 
+// Page 3's field labels, each on the row the page has always put it on at
+// 96 dpi: "Ejecutar:" and "Icono:", whose design places fall half a pixel
+// off the grid, on the pixel above, level with their fields' bottom edges.
+void ExpectFieldLabelsOfPage3(Creator& creator) {
+  const struct {
+    const wchar_t* text;
+    int top;
+  } labels[] = {{texts::kLabelLabel, 16}, {texts::kRunLabel, 47}, {texts::kIconLabel, 79}};
+  for (const auto& label : labels) {
+    SCOPED_TRACE(testing::Message() << "label at " << label.top);
+    const auto found = ui::FindControl(creator.wizard(), L"Static", label.text);
+    ASSERT_TRUE(found && found->visible);
+    const RECT place = ui::RectIn(found->hwnd, found->parent);
+    std::string why;
+    EXPECT_TRUE(ui::PlaceIsScaled({0, place.top, 0, place.top}, {0, label.top, 0, label.top}, &why))
+        << why;
+  }
+}
+
 // Answers both empty-field questions of page 0 with `answer`, as far as they come.
 void AnswerQuestion(Creator& creator, const wchar_t* caption, const wchar_t* text,
                     const wchar_t* answer) {
@@ -224,6 +243,7 @@ TEST(CreatorFrame, PagesForwardAndBackWithHeadersAndButtons) {
   ExpectButton(creator, kBtnBack, {ButtonRect(255, 75), true, true}, "BtnBack on 3");
   ExpectButton(creator, kBtnOK, {ButtonRect(324, 75), false, false}, "btnOK on 3");
   ExpectCheckAndTry(creator, "page 3");
+  ExpectFieldLabelsOfPage3(creator);
 
   creator.Click(kBtnBack);
   ExpectPage(creator, 2, "back to 2");
