@@ -5,6 +5,8 @@
 #include <stdexcept>
 #include <vector>
 
+#include "win32/text.h"
+
 namespace ui {
 
 bool FileExists(const std::wstring& path) {
@@ -83,10 +85,7 @@ std::wstring ProgramFolder() {
 
 std::wstring WindowsPath(const std::string& build_path) {
   // CMake's paths are UTF-8.
-  std::wstring path(build_path.size(), L'\0');
-  path.resize(MultiByteToWideChar(CP_UTF8, 0, build_path.data(),
-                                  static_cast<int>(build_path.size()), path.data(),
-                                  static_cast<int>(path.size())));
+  std::wstring path = win::ToWide(build_path, document::TextEncoding::kUtf8);
   if (!path.empty() && path[0] == L'/') {
     for (auto& c : path) {
       if (c == L'/') c = L'\\';

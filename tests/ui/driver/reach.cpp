@@ -1,20 +1,11 @@
 #include "driver/reach.h"
 
 #include "driver/window_query.h"
+#include "win32/text.h"
 
 namespace ui {
 
 namespace {
-
-std::string Narrow(const std::wstring& text) {
-  if (text.empty()) return {};
-  const int n = WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), nullptr,
-                                    0, nullptr, nullptr);
-  std::string out(static_cast<std::size_t>(n), '\0');
-  WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), out.data(), n,
-                      nullptr, nullptr);
-  return out;
-}
 
 bool IsTopLevel(HWND window) { return !(GetWindowLongW(window, GWL_STYLE) & WS_CHILD); }
 
@@ -67,8 +58,8 @@ void RequireReachable(HWND control, const char* action, bool typing) {
     why = L"it is read-only";
   }
   if (why.empty()) return;
-  throw Unreachable(std::string("cannot ") + action + " " + Narrow(Describe(control)) + ": " +
-                    Narrow(why));
+  throw Unreachable(std::string("cannot ") + action + " " + win::WideToUtf8(Describe(control)) +
+                    ": " + win::WideToUtf8(why));
 }
 
 }  // namespace ui

@@ -25,6 +25,7 @@
 #include "creator/win/item_form.h"
 #include "creator/win/lists_page.h"
 #include "driver/driver.h"
+#include "win32/text.h"
 
 namespace {
 
@@ -42,10 +43,7 @@ FILE* report = nullptr;
 
 void Say(const std::wstring& line) {
   if (!report) return;
-  std::string utf8(line.size() * 3 + 1, '\0');
-  utf8.resize(WideCharToMultiByte(CP_UTF8, 0, line.c_str(), static_cast<int>(line.size()),
-                                  utf8.data(), static_cast<int>(utf8.size()), nullptr, nullptr));
-  std::fprintf(report, "%s\n", utf8.c_str());
+  std::fprintf(report, "%s\n", win::WideToUtf8(line).c_str());
   std::fflush(report);
 }
 

@@ -28,6 +28,7 @@
 #include <vector>
 
 #include "driver/driver.h"
+#include "win32/text.h"
 
 namespace {
 
@@ -48,13 +49,6 @@ int Usage() {
                "       uitool time-start --class C [--field-text T] [--repeat N] [--timeout MS]\n"
                "                         -- PROGRAM [ARGUMENT...]\n");
   return 2;
-}
-
-std::string Narrow(const std::wstring& text) {
-  std::string out(text.size() * 3 + 1, '\0');
-  out.resize(WideCharToMultiByte(CP_UTF8, 0, text.c_str(), static_cast<int>(text.size()),
-                                 out.data(), static_cast<int>(out.size()), nullptr, nullptr));
-  return out;
 }
 
 struct Options {
@@ -100,7 +94,7 @@ int WaitWindow(const Options& options) {
   }
   const RECT r = ui::RectIn(window, nullptr);
   Print(out, "%p %ld %ld %ld %ld %s\n", static_cast<void*>(window), r.left, r.top, r.right,
-        r.bottom, Narrow(ui::WindowText(window)).c_str());
+        r.bottom, win::WideToUtf8(ui::WindowText(window)).c_str());
   return 0;
 }
 
