@@ -87,21 +87,14 @@ std::vector<ListViewColumn> ListViewColumns(HWND list_view) {
 }
 
 std::wstring ToolTipText(HWND control) {
-  constexpr int kLength = 256;
   for (HWND tips : FindTopWindows({TOOLTIPS_CLASSW, L"", ProcessOf(control), false})) {
-    RemoteMemory memory(tips, sizeof(TTTOOLINFOW) + kLength * sizeof(wchar_t));
-    TTTOOLINFOW tool = {};
-    tool.cbSize = TTTOOLINFOW_V2_SIZE;
-    tool.hwnd = GetParent(control);
-    tool.uId = reinterpret_cast<UINT_PTR>(control);
-    tool.lpszText = reinterpret_cast<wchar_t*>(memory.address(sizeof(TTTOOLINFOW)));
-    memory.Write(0, &tool, sizeof(tool));
-    const wchar_t none = L'\0';
-    memory.Write(sizeof(TTTOOLINFOW), &none, sizeof(none));
-    SendOrThrow(tips, TTM_GETTEXTW, kLength, reinterpret_cast<LPARAM>(memory.address()));
-    std::wstring text(kLength, L'\0');
-    memory.Read(sizeof(TTTOOLINFOW), text.data(), kLength * sizeof(wchar_t));
-    text.resize(wcsnlen(text.c_str(), kLength));
+    const std::wstring text = RemoteText<TTTOOLINFOW>(
+        tips, TTM_GETTEXTW, kRemoteTextLength, [control](TTTOOLINFOW& tool, wchar_t* buffer) {
+          tool.cbSize = TTTOOLINFOW_V2_SIZE;
+          tool.hwnd = GetParent(control);
+          tool.uId = reinterpret_cast<UINT_PTR>(control);
+          tool.lpszText = buffer;
+        });
     if (!text.empty()) return text;
   }
   return L"";

@@ -7,29 +7,6 @@
 
 namespace ui {
 
-namespace {
-
-constexpr int kTextLength = 1024;
-
-// Sends a message whose lParam points to `Item` followed by a text buffer
-// inside the window's process; returns the text the control wrote.
-template <typename Item, typename Prepare>
-std::wstring RemoteText(HWND window, UINT msg, WPARAM wparam, Prepare prepare) {
-  RemoteMemory memory(window, sizeof(Item) + kTextLength * sizeof(wchar_t));
-  Item item = {};
-  prepare(item, reinterpret_cast<wchar_t*>(memory.address() + sizeof(Item)));
-  memory.Write(0, &item, sizeof(item));
-  const wchar_t nothing = 0;
-  memory.Write(sizeof(Item), &nothing, sizeof(nothing));
-  SendOrThrow(window, msg, wparam, reinterpret_cast<LPARAM>(memory.address()));
-  std::wstring text(kTextLength, L'\0');
-  memory.Read(sizeof(Item), text.data(), kTextLength * sizeof(wchar_t));
-  text.resize(wcsnlen(text.c_str(), kTextLength));
-  return text;
-}
-
-}  // namespace
-
 std::vector<std::wstring> TabCaptions(HWND tab_control) {
   std::vector<std::wstring> captions;
   const int count = static_cast<int>(SendOrThrow(tab_control, TCM_GETITEMCOUNT, 0, 0));
@@ -38,7 +15,7 @@ std::vector<std::wstring> TabCaptions(HWND tab_control) {
         RemoteText<TCITEMW>(tab_control, TCM_GETITEMW, tab, [](TCITEMW& item, wchar_t* buffer) {
           item.mask = TCIF_TEXT;
           item.pszText = buffer;
-          item.cchTextMax = kTextLength;
+          item.cchTextMax = kRemoteTextLength;
         }));
   }
   return captions;
@@ -76,7 +53,7 @@ std::wstring ListViewText(HWND list_view, int row, int column) {
                              [column](LVITEMW& item, wchar_t* buffer) {
                                item.iSubItem = column;
                                item.pszText = buffer;
-                               item.cchTextMax = kTextLength;
+                               item.cchTextMax = kRemoteTextLength;
                              });
 }
 

@@ -6,6 +6,8 @@
 #include <windows.h>
 
 #include <cstddef>
+#include <cwchar>
+#include <string>
 
 namespace ui {
 
@@ -37,5 +39,27 @@ class RemoteMemory {
 // SendMessageTimeoutW that does not wait on a program that hangs; throws
 // std::runtime_error when the window does not answer.
 LRESULT SendOrThrow(HWND window, UINT msg, WPARAM wparam, LPARAM lparam);
+
+// The longest text RemoteText reads.
+inline constexpr int kRemoteTextLength = 1024;
+
+// Sends `msg` to `window` with an lParam that points to an `Item` followed by
+// a buffer of kRemoteTextLength characters, both inside the window's process;
+// `prepare(item, buffer)` fills in the item, `buffer` being the buffer's
+// address there. Returns the text the control wrote into the buffer.
+template <typename Item, typename Prepare>
+std::wstring RemoteText(HWND window, UINT msg, WPARAM wparam, Prepare prepare) {
+  RemoteMemory memory(window, sizeof(Item) + kRemoteTextLength * sizeof(wchar_t));
+  Item item = {};
+  prepare(item, reinterpret_cast<wchar_t*>(memory.address(sizeof(Item))));
+  memory.Write(0, &item, sizeof(item));
+  const wchar_t nothing = 0;
+  memory.Write(sizeof(Item), &nothing, sizeof(nothing));
+  SendOrThrow(window, msg, wparam, reinterpret_cast<LPARAM>(memory.address()));
+  std::wstring text(kRemoteTextLength, L'\0');
+  memory.Read(sizeof(Item), text.data(), kRemoteTextLength * sizeof(wchar_t));
+  text.resize(wcsnlen(text.c_str(), kRemoteTextLength));
+  return text;
+}
 
 }  // namespace ui
