@@ -11,26 +11,8 @@ namespace {
 
 using namespace lists_test;
 
-// What the launcher shows: its tabs, and the boxes of the tab shown.
-struct Shown {
-  std::vector<std::wstring> tabs;
-  std::vector<std::wstring> titles;
-  std::vector<std::wstring> buttons;  // the visible ones, box after box
-  std::vector<std::wstring> descriptions;
-};
-
-Shown WhatIsShown(HWND window, HWND* tab_strip) {
-  Shown shown;
-  for (const ui::Control& c : ui::ListControls(window)) {
-    if (c.parent == window && c.class_name == L"SysTabControl32") *tab_strip = c.hwnd;
-    if (c.visible && c.class_name == L"AutorunItemBox") shown.titles.push_back(c.text);
-    if (!c.visible || ui::ClassName(c.parent) != L"AutorunItemBox") continue;
-    if (_wcsicmp(c.class_name.c_str(), L"Button") == 0) shown.buttons.push_back(c.text);
-    if (_wcsicmp(c.class_name.c_str(), L"Edit") == 0) shown.descriptions.push_back(c.text);
-  }
-  if (*tab_strip) shown.tabs = ui::TabCaptions(*tab_strip);
-  return shown;
-}
+using test::Shown;
+using test::WhatIsShown;
 
 // The files of a folder, by name.
 std::vector<std::wstring> FilesIn(const std::wstring& folder) {
@@ -201,17 +183,17 @@ TEST(CreatorSave, AnOldFileStaysWholeUntilTheNewOneIsWrittenThenTheLauncherShows
   ASSERT_NE(window, nullptr);
   EXPECT_TRUE(messages.empty());
   EXPECT_EQ(ui::WindowText(window), L"Mi menú");
-  HWND tab_strip = nullptr;
-  const Shown first = WhatIsShown(window, &tab_strip);
-  EXPECT_EQ(first.tabs, (std::vector<std::wstring>{L" Juegos ", L" Vacía "}));
-  EXPECT_EQ(first.titles, (std::vector<std::wstring>{L"Ajedrez", L"Web"}));
-  EXPECT_EQ(first.buttons,
-            (std::vector<std::wstring>{L" Jugar ", L" Leer ", L" Instalar ", L" KeyGen "}));
-  EXPECT_EQ(first.descriptions,
-            (std::vector<std::wstring>{L"Línea uno\r\nLínea dos\r\nLínea tres", L""}));
-  ASSERT_TRUE(ui::ClickTab(tab_strip, 1));
-  EXPECT_TRUE(
-      ui::WaitUntil([&] { return WhatIsShown(window, &tab_strip).titles.empty(); }, ui::kWait));
+  const Shown expected{{L" Juegos ", L" Vacía "},
+                       {L"Ajedrez", L"Web"},
+                       {L" Jugar ", L" Leer ", L" Instalar ", L" KeyGen "},
+                       {L"Línea uno\r\nLínea dos\r\nLínea tres", L""}};
+  const Shown first = ui::Eventually([&] { return WhatIsShown(window); }, expected);
+  EXPECT_EQ(first.tabs, expected.tabs);
+  EXPECT_EQ(first.titles, expected.titles);
+  EXPECT_EQ(first.buttons, expected.buttons);
+  EXPECT_EQ(first.descriptions, expected.descriptions);
+  ASSERT_TRUE(ui::ClickTab(test::TabStrip(window), 1));
+  EXPECT_TRUE(ui::WaitUntil([&] { return WhatIsShown(window).titles.empty(); }, ui::kWait));
   EXPECT_TRUE(test::CloseLauncher(launcher, window));
 }
 

@@ -109,6 +109,43 @@ inline HWND WaitForMainWindowThroughMessages(const ui::Process& launcher,
   return window;
 }
 
+// The launcher's tab strip (the tab control of its main window itself, not
+// the one inside its scrolling panel); nullptr when there is none.
+inline HWND TabStrip(HWND window) {
+  for (const ui::Control& c : ui::ListControls(window)) {
+    if (c.parent == window && c.class_name == L"SysTabControl32") return c.hwnd;
+  }
+  return nullptr;
+}
+
+// What the launcher shows: its tabs, and the item boxes of the tab shown
+// with their visible buttons and descriptions, box after box.
+struct Shown {
+  std::vector<std::wstring> tabs;
+  std::vector<std::wstring> titles;
+  std::vector<std::wstring> buttons;
+  std::vector<std::wstring> descriptions;
+  bool operator==(const Shown& other) const {
+    return tabs == other.tabs && titles == other.titles && buttons == other.buttons &&
+           descriptions == other.descriptions;
+  }
+};
+
+inline Shown WhatIsShown(HWND window) {
+  Shown shown;
+  HWND tab_strip = nullptr;
+  for (const ui::Control& c : ui::ListControls(window)) {
+    if (c.parent == window && c.class_name == L"SysTabControl32") tab_strip = c.hwnd;
+    if (!c.visible) continue;
+    if (c.class_name == L"AutorunItemBox") shown.titles.push_back(c.text);
+    if (ui::ClassName(c.parent) != L"AutorunItemBox") continue;
+    if (_wcsicmp(c.class_name.c_str(), L"Button") == 0) shown.buttons.push_back(c.text);
+    if (_wcsicmp(c.class_name.c_str(), L"Edit") == 0) shown.descriptions.push_back(c.text);
+  }
+  if (tab_strip) shown.tabs = ui::TabCaptions(tab_strip);
+  return shown;
+}
+
 // Closes the launcher as the close box does and waits until it has ended.
 inline bool CloseLauncher(const ui::Process& launcher, HWND window) {
   ui::PostClose(window);

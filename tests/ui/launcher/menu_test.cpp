@@ -15,29 +15,8 @@ namespace {
 using test_text::Latin1ToUtf8;
 
 using test::Medium;
-
-struct Shown {
-  std::vector<std::wstring> tabs;
-  std::vector<std::wstring> titles;  // the visible item boxes, in order
-  std::vector<std::wstring> buttons;
-  std::vector<std::wstring> descriptions;
-};
-
-Shown WhatIsShown(HWND window) {
-  Shown shown;
-  HWND tab_strip = nullptr;
-  for (const ui::Control& c : ui::ListControls(window)) {
-    if (c.parent == window && c.class_name == L"SysTabControl32") tab_strip = c.hwnd;
-    if (!c.visible || ui::ClassName(c.parent) != L"AutorunItemBox") continue;
-    if (_wcsicmp(c.class_name.c_str(), L"Button") == 0) shown.buttons.push_back(c.text);
-    if (_wcsicmp(c.class_name.c_str(), L"Edit") == 0) shown.descriptions.push_back(c.text);
-  }
-  for (const ui::Control& c : ui::ListControls(window)) {
-    if (c.visible && c.class_name == L"AutorunItemBox") shown.titles.push_back(c.text);
-  }
-  if (tab_strip) shown.tabs = ui::TabCaptions(tab_strip);
-  return shown;
-}
+using test::Shown;
+using test::WhatIsShown;
 
 TEST(LauncherMenu, BrokenDocumentsGetTheirStepsMessagesAndTheWindowStillOpens) {
   const std::string config =
@@ -118,18 +97,18 @@ TEST(LauncherMenu, ACreatorWrittenDocumentShowsItsCategoriesAndItems) {
   EXPECT_TRUE(messages.empty());
   EXPECT_EQ(ui::WindowText(window), L"Mi disco");
 
-  Shown first = WhatIsShown(window);
-  EXPECT_EQ(first.tabs,
-            (std::vector<std::wstring>{L" Programas ", L"Indefinido", L" Vac\u00eda "}));
-  EXPECT_EQ(first.titles, (std::vector<std::wstring>{L"Editor", L"Juego"}));
-  EXPECT_EQ(first.descriptions, (std::vector<std::wstring>{L"Un editor\r\nsencillo", L""}));
   // Editor: both captions written; Juego: an empty KeyGen leaves only " Instalar ".
-  EXPECT_EQ(first.buttons, (std::vector<std::wstring>{L" Instalar ya ", L"Web", L" Instalar "}));
+  const Shown expected{{L" Programas ", L"Indefinido", L" Vac\u00eda "},
+                       {L"Editor", L"Juego"},
+                       {L" Instalar ya ", L"Web", L" Instalar "},
+                       {L"Un editor\r\nsencillo", L""}};
+  const Shown first = ui::Eventually([&] { return WhatIsShown(window); }, expected);
+  EXPECT_EQ(first.tabs, expected.tabs);
+  EXPECT_EQ(first.titles, expected.titles);
+  EXPECT_EQ(first.descriptions, expected.descriptions);
+  EXPECT_EQ(first.buttons, expected.buttons);
 
-  HWND tab_strip = nullptr;
-  for (const auto& c : ui::ListControls(window)) {
-    if (c.parent == window && c.class_name == L"SysTabControl32") tab_strip = c.hwnd;
-  }
+  const HWND tab_strip = test::TabStrip(window);
   ASSERT_TRUE(ui::ClickTab(tab_strip, 1));
   ASSERT_TRUE(ui::WaitUntil([&] { return WhatIsShown(window).titles.size() == 1; }, ui::kWait));
   EXPECT_EQ(WhatIsShown(window).titles, std::vector<std::wstring>{L"Manual"});
@@ -147,9 +126,7 @@ Shown WaitForShown(HWND window, const std::wstring& title, const Shown& expected
   ui::WaitUntil(
       [&] {
         shown = WhatIsShown(window);
-        return ui::WindowText(window) == title && shown.tabs == expected.tabs &&
-               shown.titles == expected.titles && shown.buttons == expected.buttons &&
-               shown.descriptions == expected.descriptions;
+        return ui::WindowText(window) == title && shown == expected;
       },
       ui::kWait);
   return shown;

@@ -48,18 +48,15 @@ TEST(LauncherSight, EveryTabOfTheDemoMenu) {
   ui::Process launcher = medium.Start();
   HWND window = test::WaitForMainWindow(launcher);
   ASSERT_NE(window, nullptr);
-  std::optional<ui::Control> tabs;
-  for (const ui::Control& c : ui::ListControls(window)) {
-    if (c.parent == window && c.class_name == L"SysTabControl32") tabs = c;
-  }
-  ASSERT_TRUE(tabs);
-  const int count = static_cast<int>(ui::TabCaptions(tabs->hwnd).size());
+  const HWND tab_strip = test::TabStrip(window);
+  ASSERT_TRUE(tab_strip);
+  const int count = static_cast<int>(ui::TabCaptions(tab_strip).size());
   ASSERT_GT(count, 1);
   for (int tab = 0; tab < count; ++tab) {
     SCOPED_TRACE(testing::Message() << "tab " << tab);
     if (tab > 0) {
-      ASSERT_TRUE(ui::ClickTab(tabs->hwnd, tab));
-      ASSERT_TRUE(ui::WaitUntil([&] { return ui::SelectedTab(tabs->hwnd) == tab; }, ui::kWait));
+      ASSERT_TRUE(ui::ClickTab(tab_strip, tab));
+      ASSERT_TRUE(ui::WaitUntil([&] { return ui::SelectedTab(tab_strip) == tab; }, ui::kWait));
     }
     EXPECT_EQ(ui::SightProblems(window, Design(window)), std::vector<std::wstring>{});
   }
@@ -166,13 +163,10 @@ TEST(LauncherSight, LongTitlesAndCaptionsWhereTheDesignPutsThem) {
   ui::Process launcher = medium.Start();
   const HWND window = test::WaitForMainWindow(launcher);
   ASSERT_NE(window, nullptr);
-  HWND tab_strip = nullptr, panel = nullptr;
-  for (const ui::Control& c : ui::ListControls(window)) {
-    if (c.parent != window) continue;
-    if (c.class_name == L"SysTabControl32") tab_strip = c.hwnd;
-    if (c.class_name == L"AutorunDVBPanel") panel = c.hwnd;
-  }
-  ASSERT_TRUE(tab_strip && panel);
+  const HWND tab_strip = test::TabStrip(window);
+  const auto panel_control = ui::FindControl(window, L"AutorunDVBPanel");
+  ASSERT_TRUE(tab_strip && panel_control);
+  const HWND panel = panel_control->hwnd;
   for (int tab = 0; tab < static_cast<int>(kButtons.size()); ++tab) {
     SCOPED_TRACE(testing::Message() << "tab " << tab);
     if (tab > 0) {
