@@ -121,14 +121,7 @@ class OpenedCreator {
 };
 
 COLORREF WaitForPickerColour(const OpenedCreator& c, int picker, COLORREF expected) {
-  COLORREF seen = CLR_INVALID;
-  ui::WaitUntil(
-      [&] {
-        seen = c.PickerColour(picker);
-        return seen == expected;
-      },
-      ui::kWait);
-  return seen;
+  return ui::Eventually([&] { return c.PickerColour(picker); }, expected);
 }
 
 TEST(CreatorOpening, TheDemoMediumFillsEveryPageAndSavesBackOnlyWhatWasChanged) {
@@ -412,11 +405,10 @@ TEST(CreatorOpening, AutorunInfFillsTheLastPageAsWindowsReadsItAndSavingKeepsThe
       [&] { return IsWindowVisible(c.Control(creator::AutorunPage::kTextBoxInflbl)); }, ui::kWait));
   const std::vector<std::vector<std::wstring>> rows = {{L"&Instalar", L"Setup.exe", L"Archivo"},
                                                        {L"Léame", L"LEAME.TXT", L"Archivo"}};
-  const auto shown_rows = [&] {
-    return ui::ListViewRows(c.Control(creator::AutorunPage::kListView1));
-  };
-  ui::WaitUntil([&] { return shown_rows() == rows; }, ui::kWait);
-  EXPECT_EQ(shown_rows(), rows);
+  EXPECT_EQ(
+      ui::Eventually([&] { return ui::ListViewRows(c.Control(creator::AutorunPage::kListView1)); },
+                     rows),
+      rows);
   EXPECT_EQ(c.Text(creator::AutorunPage::kTextBoxInflbl), L"Δίσκος");
   EXPECT_EQ(c.Text(creator::AutorunPage::kTextBoxInf), L"Setup.exe");
   EXPECT_TRUE(c.Enabled(creator::AutorunPage::kBtnInfAdd));
