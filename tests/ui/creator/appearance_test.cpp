@@ -67,10 +67,7 @@ class CreatorPreview : public ::testing::Test {
   }
   HWND Control(int page, int id) const { return GetDlgItem(Page(page), id); }
   HWND WizardButton(int id) const { return GetDlgItem(wizard_, id); }
-  void Settle() const {
-    DWORD_PTR ignored = 0;
-    SendMessageTimeoutW(wizard_, WM_NULL, 0, 0, SMTO_ABORTIFHUNG, 5000, &ignored);
-  }
+  void Settle() const { ui::Settle(wizard_); }
   // A picker box clicked, and the colour dialog answered with `colour`.
   void ChooseColour(HWND picker, COLORREF colour) {
     ui::ClickButton(picker);

@@ -95,10 +95,7 @@ class Creator {
   }
   // Waits until the creator is back in its message loop (what it was doing
   // then is done; something posted may still wait).
-  void Settle() const {
-    DWORD_PTR ignored = 0;
-    SendMessageTimeoutW(wizard_, WM_NULL, 0, 0, SMTO_ABORTIFHUNG, 5000, &ignored);
-  }
+  void Settle() const { ui::Settle(wizard_); }
 
   // Opens the Config dialog with "Opciones" and gives it.
   HWND OpenConfig() {

@@ -149,10 +149,7 @@ class Creator {
   }
 
   // Waits until the creator has handled what was posted to it.
-  void Settle() const {
-    DWORD_PTR ignored = 0;
-    SendMessageTimeoutW(wizard_, WM_NULL, 0, 0, SMTO_ABORTIFHUNG, 5000, &ignored);
-  }
+  void Settle() const { ui::Settle(wizard_); }
   // Presses a page-2 button (or the save button) and lets it act; a modal
   // window it opens stays up.
   void Press(int id) {

@@ -66,10 +66,7 @@ class OpenedCreator {
   std::wstring Text(int id) const { return ui::WindowText(Control(id)); }
   bool Enabled(int id) const { return IsWindowEnabled(Control(id)) != FALSE; }
 
-  void Settle() const {
-    DWORD_PTR ignored = 0;
-    SendMessageTimeoutW(wizard_, WM_NULL, 0, 0, SMTO_ABORTIFHUNG, 5000, &ignored);
-  }
+  void Settle() const { ui::Settle(wizard_); }
   void Press(int id) {
     ui::PressButton(Control(id));
     Settle();

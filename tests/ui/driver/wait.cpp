@@ -13,4 +13,9 @@ bool WaitUntil(const std::function<bool()>& condition, Timeout timeout, Timeout 
   }
 }
 
+void Settle(HWND window) {
+  DWORD_PTR ignored = 0;
+  SendMessageTimeoutW(window, WM_NULL, 0, 0, SMTO_ABORTIFHUNG, 5000, &ignored);
+}
+
 }  // namespace ui

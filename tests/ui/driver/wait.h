@@ -1,6 +1,8 @@
 // Bounded waiting.
 #pragma once
 
+#include <windows.h>
+
 #include <chrono>
 #include <functional>
 
@@ -16,6 +18,11 @@ inline constexpr Timeout kShortWait{1500};
 // Checks `condition` every `poll` until it holds or `timeout` has passed;
 // returns whether it held. The condition is checked at least once.
 bool WaitUntil(const std::function<bool()>& condition, Timeout timeout, Timeout poll = Timeout(10));
+
+// Returns once the thread that owns `window` is back in its message loop
+// (what it was doing then is done; something posted may still wait), or
+// once it has not answered for a few seconds.
+void Settle(HWND window);
 
 // For what a person sees change after an action (a colour on the screen, a
 // text, a state): reads until `read()` gives `expected` or `timeout` has

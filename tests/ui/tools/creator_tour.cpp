@@ -47,10 +47,10 @@ void Say(const std::wstring& line) {
   std::fflush(report);
 }
 
+// Back in its loop, and painted: painting follows the messages.
 void Settle(HWND window) {
-  DWORD_PTR ignored = 0;
-  SendMessageTimeoutW(window, WM_NULL, 0, 0, SMTO_ABORTIFHUNG, 5000, &ignored);
-  Sleep(300);  // painting follows the messages
+  ui::Settle(window);
+  Sleep(300);
 }
 
 bool Stop(const std::wstring& folder, const std::wstring& name) {
