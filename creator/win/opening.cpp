@@ -94,9 +94,7 @@ std::vector<OpeningNotice> OpenMedium(Init& wizard, const std::wstring& folder) 
     }
   }
   if (const auto bytes = ReadMediumFile(InFolder(folder, L"AutoRun.inf"), &notices)) {
-    const AutorunInfoReading reading = ReadAutorunInfo(*bytes);
-    const OpenedAutorunInfo opened = OpenAutorunInfo(
-        reading, [&](std::string_view text) { return win::ToWide(text, reading.encoding); });
+    const OpenedAutorunInfo opened = OpenAutorunInfo(ReadAutorunInfo(*bytes), win::ToWide);
     if (!opened.replaced_message.empty()) {
       notices.push_back({opened.replaced_message, MB_ICONINFORMATION});
     }
