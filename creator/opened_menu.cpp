@@ -143,20 +143,21 @@ document::Colour ColourOfText(const std::wstring& text) {
   return document::ParseColour(narrow).value_or(0);
 }
 
-OpenedAutorunInfo OpenAutorunInfo(const AutorunInfoReading& reading, const FromAnsi& to_wide) {
+OpenedAutorunInfo OpenAutorunInfo(const AutorunInfoReading& reading, const ToWide& to_wide) {
+  const auto from_file = [&](std::string_view bytes) { return to_wide(bytes, reading.encoding); };
   const auto widen = [&](const std::vector<std::string>& lines) {
     std::vector<std::wstring> wide;
-    for (const std::string& line : lines) wide.push_back(to_wide(line));
+    for (const std::string& line : lines) wide.push_back(from_file(line));
     return wide;
   };
   OpenedAutorunInfo opened;
   AutorunInfo& info = opened.info;
-  info.label = to_wide(reading.label);
-  info.program = to_wide(reading.program);
-  info.icon = to_wide(reading.icon);
+  info.label = from_file(reading.label);
+  info.program = from_file(reading.program);
+  info.icon = from_file(reading.icon);
   for (const InfEntryReading& entry : reading.entries) {
     info.entries.push_back(
-        {to_wide(entry.text), to_wide(entry.path), entry.is_file, to_wide(entry.verb)});
+        {from_file(entry.text), from_file(entry.path), entry.is_file, from_file(entry.verb)});
   }
   info.kept = {widen(reading.kept.before_sections), widen(reading.kept.in_autorun),
                widen(reading.kept.other_sections), widen(reading.kept.verbs)};

@@ -18,8 +18,6 @@
 
 namespace creator {
 
-// The system's ANSI code page to UTF-16.
-using FromAnsi = std::function<std::wstring(std::string_view ansi)>;
 // Bytes in the ANSI code page or UTF-8 to UTF-16.
 using ToWide = std::function<std::wstring(std::string_view bytes, document::TextEncoding encoding)>;
 
@@ -48,7 +46,7 @@ struct OpenedAutorunInfo {
   std::wstring replaced_message;
 };
 
-// `to_wide` turns the reading's bytes into UTF-16, in the reading's encoding.
-OpenedAutorunInfo OpenAutorunInfo(const AutorunInfoReading& reading, const FromAnsi& to_wide);
+// The reading's bytes become UTF-16 through `to_wide`, in the reading's encoding.
+OpenedAutorunInfo OpenAutorunInfo(const AutorunInfoReading& reading, const ToWide& to_wide);
 
 }  // namespace creator

@@ -42,7 +42,9 @@ FileText FromByteOrderMark(std::string_view file) {
   if (StartsWith(file, "\xFF\xFE"))
     return {Utf16ToUtf8(file.substr(2), false), TextEncoding::kUtf8};
   if (StartsWith(file, "\xFE\xFF")) return {Utf16ToUtf8(file.substr(2), true), TextEncoding::kUtf8};
-  if (StartsWith(file, "\xEF\xBB\xBF")) return {std::string(file.substr(3)), TextEncoding::kUtf8};
+  if (StartsWith(file, kUtf8ByteOrderMark)) {
+    return {std::string(file.substr(kUtf8ByteOrderMark.size())), TextEncoding::kUtf8};
+  }
   return {std::string(file), TextEncoding::kAnsi};
 }
 

@@ -83,7 +83,7 @@ void TellOpeningPathMissing(HWND owner, const std::wstring& path) {
 
 std::vector<OpeningNotice> OpenMedium(Init& wizard, const std::wstring& folder) {
   std::vector<OpeningNotice> notices;
-  if (const auto bytes = ReadMediumFile(InFolder(folder, L"AutoRun.xml"), &notices)) {
+  if (const auto bytes = ReadMediumFile(InFolder(folder, texts::kMenuFileName), &notices)) {
     OpenedMenu opened = OpenMenu(*bytes, win::ToWide);
     wizard.Open(opened.config, std::move(opened.store));
     if (!opened.broken_message.empty()) {
@@ -93,10 +93,8 @@ std::vector<OpeningNotice> OpenMedium(Init& wizard, const std::wstring& folder) 
       notices.push_back({opened.repeated_message, MB_ICONINFORMATION});
     }
   }
-  if (const auto bytes = ReadMediumFile(InFolder(folder, L"AutoRun.inf"), &notices)) {
-    const AutorunInfoReading reading = ReadAutorunInfo(*bytes);
-    const OpenedAutorunInfo opened = OpenAutorunInfo(
-        reading, [&](std::string_view text) { return win::ToWide(text, reading.encoding); });
+  if (const auto bytes = ReadMediumFile(InFolder(folder, texts::kInfFileName), &notices)) {
+    const OpenedAutorunInfo opened = OpenAutorunInfo(ReadAutorunInfo(*bytes), win::ToWide);
     if (!opened.replaced_message.empty()) {
       notices.push_back({opened.replaced_message, MB_ICONINFORMATION});
     }

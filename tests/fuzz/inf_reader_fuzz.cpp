@@ -24,7 +24,7 @@ void Require(bool condition) {
 
 // Each byte as the character of the same number, and back: the writer sees
 // every byte the reader gave, whatever the encoding.
-std::wstring Widen(std::string_view bytes) {
+std::wstring Widen(std::string_view bytes, document::TextEncoding) {
   std::wstring wide;
   for (char c : bytes) wide.push_back(static_cast<wchar_t>(static_cast<unsigned char>(c)));
   return wide;

@@ -4,6 +4,7 @@
 
 #include "creator/autorun_info.h"
 #include "creator/opened_menu.h"
+#include "tests/latin1_text.h"
 #include "tools/utf8.h"
 
 namespace {
@@ -16,13 +17,6 @@ using namespace std::string_literals;
 
 const creator::InfHeader kHeader = {L"Fablino", L"1.0.0.0", L"13/12/2026 10:00:00"};
 
-std::wstring ToWide(std::string_view bytes, TextEncoding encoding) {
-  if (encoding == TextEncoding::kUtf8) return check::Utf8ToWide(bytes);
-  std::wstring wide;  // the Latin-1 part of the code page is all these files use
-  for (char c : bytes) wide.push_back(static_cast<wchar_t>(static_cast<unsigned char>(c)));
-  return wide;
-}
-
 std::string Utf16File(const std::wstring& text) {
   std::string bytes = "\xFF\xFE";
   for (wchar_t c : text) {
@@ -32,21 +26,15 @@ std::string Utf16File(const std::wstring& text) {
   return bytes;
 }
 
-// A file as the creator's writer gives it to the disk: in the code page when
-// every character fits, otherwise as UTF-16 with its byte-order mark.
+// A file as the creator's writer gives it to the disk, the code page taken as
+// Latin-1 (all these files use of it).
 std::string FileBytes(const std::wstring& text) {
-  std::string latin1;
-  for (wchar_t c : text) {
-    if (c > 0xFF) return Utf16File(text);
-    latin1.push_back(static_cast<char>(c));
-  }
-  return latin1;
+  return creator::AutorunInfoBytes(text, test_text::ToLatin1).bytes;
 }
 
 // What the page holds after opening the file, and what saving it writes.
 creator::OpenedAutorunInfo Open(const AutorunInfoReading& reading) {
-  return creator::OpenAutorunInfo(
-      reading, [&](std::string_view bytes) { return ToWide(bytes, reading.encoding); });
+  return creator::OpenAutorunInfo(reading, test_text::ToWide);
 }
 std::wstring Saved(const AutorunInfoReading& reading) {
   return creator::AutorunInfoText(Open(reading).info, kHeader, true);
@@ -207,7 +195,7 @@ TEST(AutorunInfoReading, FilesReadAsWindowsReadsThem) {
        {},
        {{long_line}, {}, {}, {}},
        {},
-       ToWide(long_line, TextEncoding::kAnsi) + L"\r\n\r\n[AutoRun]\r\n\r\n"},
+       test_text::Latin1ToWide(long_line) + L"\r\n\r\n[AutoRun]\r\n\r\n"},
       {"a section for 64-bit Windows",
        "[AutoRun]\r\nLabel=DISCO\r\n\r\n[AutoRun.Amd64]\r\nopen=setup64.exe\r\n",
        TextEncoding::kAnsi,

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+#include "tests/latin1_text.h"
+
 namespace creator {
 namespace {
 
@@ -194,21 +196,12 @@ TEST(AutorunInfo, PathsUnderTheRootAreJoinedWithoutLookingAtItsEnd) {
 // What the code page holds is written in it as always; one character it
 // lacks, and the whole file is UTF-16 after its byte-order mark.
 TEST(AutorunInfo, BytesInTheCodePageOrElseUtf16) {
-  // Pretend the code page is Latin-1.
-  const auto latin1 = [](const std::wstring& text, std::string* out) {
-    out->clear();
-    bool all = true;
-    for (wchar_t c : text) {
-      all = all && c <= 0xFF;
-      out->push_back(c <= 0xFF ? static_cast<char>(c) : '?');
-    }
-    return all;
-  };
-  const InfBytes fits = AutorunInfoBytes(L"Label=Men\u00fa\r\n", latin1);
+  // The code page taken as Latin-1.
+  const InfBytes fits = AutorunInfoBytes(L"Label=Men\u00fa\r\n", test_text::ToLatin1);
   EXPECT_FALSE(fits.utf16);
   EXPECT_EQ(fits.bytes, "Label=Men\xFA\r\n");
 
-  const InfBytes wide = AutorunInfoBytes(L"L=\u00fa\u03a9\U0001F600\r\n", latin1);
+  const InfBytes wide = AutorunInfoBytes(L"L=\u00fa\u03a9\U0001F600\r\n", test_text::ToLatin1);
   EXPECT_TRUE(wide.utf16);
   EXPECT_EQ(wide.bytes, std::string("\xFF\xFEL\0=\0\xFA\0\xA9\x03=\xD8\0\xDE\r\0\n\0", 18));
 }

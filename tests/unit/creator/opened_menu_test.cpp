@@ -7,36 +7,17 @@
 
 #include "creator/menu_document.h"
 #include "creator/texts.h"
-#include "document/utf8.h"
 #include "tests/latin1_text.h"
 
 namespace {
 
 using test_text::Latin1ToUtf8;
+using test_text::Latin1ToWide;
+using test_text::ToLatin1;
+using test_text::ToWide;
 
 using creator::OpenedMenu;
 using creator::OpenMenu;
-
-// The Latin-1 part of Windows-1252 both ways: all these documents use.
-std::wstring FromLatin1(std::string_view ansi) {
-  std::wstring wide;
-  for (char c : ansi) wide.push_back(static_cast<wchar_t>(static_cast<unsigned char>(c)));
-  return wide;
-}
-
-std::wstring ToWide(std::string_view bytes, document::TextEncoding encoding) {
-  return encoding == document::TextEncoding::kUtf8 ? document::Utf8ToWide(bytes)
-                                                   : FromLatin1(bytes);
-}
-
-bool ToLatin1(const std::wstring& text, std::string* out) {
-  out->clear();
-  for (wchar_t c : text) {
-    if (c > 0xFF) return false;
-    out->push_back(static_cast<char>(c));
-  }
-  return true;
-}
 
 std::string Demo() {
   std::ifstream file(std::string(DEMO_DIR) + "/AutoRun.xml", std::ios::binary);
@@ -232,8 +213,12 @@ TEST(OpenedMenu, ABrokenUtf8DocumentSaysWhereAsAnEditorCounts) {
 }
 
 TEST(OpenedMenu, AnInfFileGivesThePageItsTextsInTheirEncodingAndNamesTheLinesReplaced) {
-  // The conversion is the caller's: here it marks the bytes it was given.
-  const auto marked = [](std::string_view bytes) { return L"<" + FromLatin1(bytes) + L">"; };
+  // The conversion is the caller's: here it marks the bytes it was given, and
+  // the encoding it was told they are in.
+  const auto marked = [](std::string_view bytes, document::TextEncoding encoding) {
+    const bool utf8 = encoding == document::TextEncoding::kUtf8;
+    return (utf8 ? L"{" : L"<") + Latin1ToWide(bytes) + (utf8 ? L"}" : L">");
+  };
   creator::AutorunInfoReading reading;
   EXPECT_TRUE(creator::OpenAutorunInfo(reading, marked).replaced_message.empty());
 
@@ -261,6 +246,13 @@ TEST(OpenedMenu, AnInfFileGivesThePageItsTextsInTheirEncodingAndNamesTheLinesRep
             (std::vector<std::wstring>{L"<Label=DOS>", L"<shell\\dir=Otra>"}));
   EXPECT_EQ(opened.replaced_message, std::wstring(creator::texts::kOpenInfReplacedStart) +
                                          L"<Label=DOS>\r\n<shell\\dir=Otra>");
+
+  reading.encoding = document::TextEncoding::kUtf8;
+  const creator::OpenedAutorunInfo utf8 = creator::OpenAutorunInfo(reading, marked);
+  EXPECT_EQ(utf8.info.label, L"{Etiqueta é}");
+  EXPECT_EQ(utf8.info.entries[0].path, L"{setup.exe}");
+  EXPECT_EQ(utf8.info.kept.verbs, std::vector<std::wstring>{L"{f}"});
+  EXPECT_EQ(utf8.replaced_lines, (std::vector<std::wstring>{L"{Label=DOS}", L"{shell\\dir=Otra}"}));
 }
 
 }  // namespace
