@@ -51,8 +51,7 @@ Init::Contents Init::Now() {
 
 void Init::OnCheck() {
   const std::wstring root = RootDirectory();
-  const DWORD attributes = GetFileAttributesW(root.c_str());
-  if (attributes == INVALID_FILE_ATTRIBUTES || !(attributes & FILE_ATTRIBUTE_DIRECTORY)) {
+  if (FileKindAt(root) != check::FileKind::kFolder) {
     Tell(hwnd(), FillText(texts::kCannotCheck, {root, texts::kNoRootFolder}));
     return;
   }
