@@ -65,7 +65,8 @@ void Init::OnCheck() {
                           {root, FillText(texts::kUnreadable, {check::Utf8ToWide(*unreadable)})}));
     return;
   }
-  const bool unsaved = MenuUnsaved() || Now().inf != saved_.inf;
+  const Contents now = Now();
+  const bool unsaved = now.menu != saved_.menu || now.inf != saved_.inf;
   FindingsWindow window(
       DescribeCheck(std::get<check::MediumReport>(checked), root, unsaved),
       [this](const FindingRow& row, HWND owner) { return OpenFoundItem(row, owner); });
