@@ -202,7 +202,10 @@ MediumReport InspectDocument(std::string_view bytes, const FileLookup& files) {
   report.encoding = document.encoding;
   report.encoding_sign = document.sign;
   EncodingFindings(document, &report.findings);
-  report.parse_error = ParseErrorOf(document.text);
+  // Parsed once for every step, as the launcher's start does; only a rejected
+  // document is parsed again, for the parser's own account of where it stopped.
+  const document::ParsedDocument parsed = document::ParseMenuDocument(bytes);
+  if (parsed.parse_error) report.parse_error = ParseErrorOf(document.text);
   if (report.parse_error) {
     const ParseErrorView& e = *report.parse_error;
     report.findings.push_back(
@@ -213,8 +216,6 @@ MediumReport InspectDocument(std::string_view bytes, const FileLookup& files) {
                 Part::kDocument, 0, 0, "", "", static_cast<int>(e.line)});
   }
 
-  // Parsed once for every step, as the launcher's start does.
-  const document::ParsedDocument parsed = document::ParseMenuDocument(bytes);
   const document::ConfigReading config = document::ReadConfig(parsed);
   ConfigOutcome applied = ApplyConfig(config, &report.findings);
   report.window = applied.window;
