@@ -116,13 +116,6 @@ void DesignLayout::Apply(int dpi, HFONT font) {
   FitAll();
 }
 
-RECT DesignLayout::PlaceOf(HWND control, int dpi) const {
-  for (const Entry& entry : entries_) {
-    if (entry.control == control) return ToPixels(entry.place, dpi);
-  }
-  return {};
-}
-
 void FitToText(HWND label) {
   const SIZE size = TextSize(label, GetText(label));
   SetWindowPos(label, nullptr, 0, 0, size.cx, size.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);

@@ -75,10 +75,6 @@ class DesignLayout {
   // Every control at its place at `dpi`, with `font`, then FitAll.
   void Apply(int dpi, HFONT font);
 
-  // Where `control` goes at `dpi`, before any fitting; empty when it is not
-  // in the layout.
-  RECT PlaceOf(HWND control, int dpi) const;
-
  private:
   struct Entry {
     HWND control;

@@ -6,6 +6,7 @@
 #include "creator/version_string.h"
 #include "creator/win/choosers.h"
 #include "creator/win/init_main.h"
+#include "win32/file_icon.h"
 #include "win32/point_font.h"
 #include "win32/program_files.h"
 #include "win32/tool_tips.h"
@@ -163,8 +164,7 @@ void Init::DrawHeaderIcon() {
   const FramePlace at = WizardFrameAt(dpi_).header_icon;
   std::wstring icon_file = win::ExecutablePath();
   int icon_number = 0;
-  DrawFileIcon(blabla_.hwnd(), icon_file, icon_number, at.left, at.top,
-               win::MetricAt(SM_CXICON, dpi_));
+  DrawFileIcon(blabla_.hwnd(), icon_file, icon_number, at.left, at.top, win::LargeIconSize(dpi_));
 }
 
 void Init::LayOut() {
