@@ -87,6 +87,8 @@ TEST(Utf8, ConvertsWideTextBothWaysAndFoldsCaseAsWindowsDoes) {
             "setup\\\xC3\xA1rbol \xC5\xA1"
             "a\xC3\xBF");
   EXPECT_EQ(check::FoldCase("\xC3\x97"), "\xC3\x97");  // the multiplication sign has no case
+  // Menus may be UTF-8: Greek and Cyrillic names differ in case as Windows sees them.
+  EXPECT_EQ(check::FoldCase(u8"ΟΔΗΓΟΣ\\Инструкция.txt"), u8"οδηγοσ\\инструкция.txt");
 }
 
 }  // namespace
