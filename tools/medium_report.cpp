@@ -51,13 +51,8 @@ std::optional<ParseErrorView> ParseErrorOf(std::string_view text) {
 
 // The line of `text` that `offset` lies on, as an editor counts lines.
 std::size_t LineOf(std::string_view text, std::size_t offset) {
-  std::size_t line = 1;
-  for (std::size_t i = 0; i < offset && i < text.size(); ++i) {
-    if (text[i] == '\n' || (text[i] == '\r' && (i + 1 == text.size() || text[i + 1] != '\n'))) {
-      ++line;
-    }
-  }
-  return line;
+  return static_cast<std::size_t>(
+      document::PlaceInText(text, offset, document::TextEncoding::kAnsi).line);
 }
 
 // What an author should know about how the document's characters were taken.

@@ -44,7 +44,7 @@ Init::Contents Init::Now() {
   const MenuDocument menu =
       BuildMenuDocument(config, page2_.hwnd() ? page2_.Store() : none, win::WideToAnsi);
   Contents contents;
-  contents.menu = menu.refusal ? win::WideToUtf8(menu.refusal->message) : menu.bytes;
+  contents.menu = menu.refusal ? check::WideToUtf8(menu.refusal->message) : menu.bytes;
   contents.inf = AutorunInfoText(page3_.hwnd() ? page3_.Info() : AutorunInfo{}, InfHeader{}, false);
   return contents;
 }
