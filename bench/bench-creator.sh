@@ -5,29 +5,18 @@
 # Needs BUILD_DIR with the Windows build and Wine ready (WINEPREFIX, DISPLAY),
 # as ./build.sh bench provides.
 set -euo pipefail
-: "${BUILD_DIR:?BUILD_DIR must name the build folder}"
-: "${WINEPREFIX:?WINEPREFIX must be set (run through ./build.sh bench)}"
-: "${DISPLAY:?DISPLAY must be set (run through ./build.sh bench)}"
-exe=$BUILD_DIR/win/tests/win/creator/creator_bench.exe
-if [ ! -f "$exe" ]; then
-  echo "bench-creator: $exe is missing; build the Windows tree first" >&2
-  exit 1
-fi
+# shellcheck source=wine-bench.sh
+source "$(dirname "$0")/wine-bench.sh"
 medium=$BUILD_DIR/bench-creator-medium
 out=$BUILD_DIR/bench-creator.txt
 # shellcheck source=big-medium.sh
 source "$(dirname "$0")/big-medium.sh"
+trap 'rm -rf "$medium"; pin_release' EXIT
 rm -rf "$medium"
 mkdir -p "$medium"
 write_big_document "$medium/AutoRun.xml"
-# shellcheck source=pin-cpu.sh
-source "$(dirname "$0")/pin-cpu.sh"
-trap 'rm -rf "$medium"; [ -z "$pin_server" ] || taskset -p "$pin_old_mask" "$pin_server" >/dev/null 2>&1 || true' EXIT
-# Output through a file: Wine's helpers would hold a pipe open.
-(cd "$(dirname "$exe")" &&
-  timeout 600 "${pin[@]}" wine "$exe" "$(winepath -w "$medium")" >"$out" 2>&1 </dev/null) ||
-  { cat "$out"; echo "bench-creator: $exe failed or took over 600 s" >&2; exit 1; }
-grep -v 'Read access denied' "$out"
+run_wine_bench bench-creator "$BUILD_DIR/win/tests/win/creator/creator_bench.exe" "$out" \
+  "$(winepath -w "$medium")"
 
 # shellcheck source=summary.sh
 source "$(dirname "$0")/summary.sh"

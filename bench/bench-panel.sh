@@ -2,18 +2,12 @@
 # The scrolling panel's cost for a tab switch and a wheel step with 40, 200
 # and 400 boxes, as ratios against plain Win32 work measured in the same run.
 # Needs the Windows build and Wine ready (./build.sh bench provides both).
-set -eu
-BUILD_DIR=${BUILD_DIR:-$(cd "$(dirname "$0")/.." && pwd)/build}
-exe=$BUILD_DIR/win/tests/win/panel/panel_bench.exe
-[ -f "$exe" ] || { echo "bench-panel: $exe is missing; build first" >&2; exit 1; }
-: "${WINEPREFIX:?bench-panel: run through ./build.sh bench}" "${DISPLAY:?bench-panel: run through ./build.sh bench}"
+set -euo pipefail
 echo "== scrolling panel (Wine)"
-# shellcheck source=pin-cpu.sh
-source "$(dirname "$0")/pin-cpu.sh"
+# shellcheck source=wine-bench.sh
+source "$(dirname "$0")/wine-bench.sh"
 out=$BUILD_DIR/bench-panel.txt
-# Output through a file: Wine's helpers would hold a pipe open.
-"${pin[@]}" wine "$exe" >"$out" 2>&1 </dev/null || { cat "$out"; echo "bench-panel: $exe failed" >&2; exit 1; }
-cat "$out"
+run_wine_bench bench-panel "$BUILD_DIR/win/tests/win/panel/panel_bench.exe" "$out"
 
 # shellcheck source=summary.sh
 source "$(dirname "$0")/summary.sh"

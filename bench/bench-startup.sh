@@ -74,7 +74,7 @@ fi
 SAMPLES=$(mktemp -d)
 # shellcheck source=pin-cpu.sh
 source "$(dirname "$0")/pin-cpu.sh"
-trap 'rm -rf "$SAMPLES" "$MEDIUM" "$BIG" "$CREATOR"; [ -z "$pin_server" ] || taskset -p "$pin_old_mask" "$pin_server" >/dev/null 2>&1 || true' EXIT
+trap 'rm -rf "$SAMPLES" "$MEDIUM" "$BIG" "$CREATOR"; pin_release' EXIT
 
 # name, window class, program[, folder to open, text its first field shows then]
 measure() {

@@ -4,21 +4,10 @@
 # BUILD_DIR with the Windows build and Wine ready (WINEPREFIX, DISPLAY), as
 # ./build.sh bench provides.
 set -euo pipefail
-: "${BUILD_DIR:?BUILD_DIR must name the build folder}"
-: "${WINEPREFIX:?WINEPREFIX must be set (run through ./build.sh bench)}"
-: "${DISPLAY:?DISPLAY must be set (run through ./build.sh bench)}"
-exe=$BUILD_DIR/win/tests/win/menu/menu_bench.exe
-if [ ! -f "$exe" ]; then
-  echo "bench-tabs: $exe is missing; build the Windows tree first" >&2
-  exit 1
-fi
+# shellcheck source=wine-bench.sh
+source "$(dirname "$0")/wine-bench.sh"
 out=$BUILD_DIR/bench-tabs.txt
-# shellcheck source=pin-cpu.sh
-source "$(dirname "$0")/pin-cpu.sh"
-# Output through a file: Wine's helpers would hold a pipe open.
-(cd "$(dirname "$exe")" && timeout 600 "${pin[@]}" wine "$exe" >"$out" 2>&1 </dev/null) ||
-  { cat "$out"; echo "bench-tabs: $exe failed or took over 600 s" >&2; exit 1; }
-grep -v 'Read access denied' "$out"
+run_wine_bench bench-tabs "$BUILD_DIR/win/tests/win/menu/menu_bench.exe" "$out"
 
 # shellcheck source=summary.sh
 source "$(dirname "$0")/summary.sh"

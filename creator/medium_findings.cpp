@@ -61,28 +61,11 @@ std::pair<const wchar_t*, const wchar_t*> ItemField(Part part) {
   }
 }
 
-// Which parts of the medium a wording is for.
-enum class Parts { kAny, kPrimary, kImage, kDocument, kInf, kInfProgram, kInfIcon };
-
-bool Fits(Parts parts, Part part) {
-  switch (parts) {
-    case Parts::kAny:
-      return true;
-    case Parts::kPrimary:
-      return part == Part::kPrimary;
-    case Parts::kImage:
-      return part == Part::kImage;
-    case Parts::kDocument:
-      return part == Part::kDocument;
-    case Parts::kInf:
-      return part == Part::kInfProgram || part == Part::kInfIcon;
-    case Parts::kInfProgram:
-      return part == Part::kInfProgram;
-    case Parts::kInfIcon:
-      return part == Part::kInfIcon;
-  }
-  return false;
-}
+// Which parts of the medium a wording is for: one bit for each part.
+using Parts = unsigned;
+constexpr Parts Only(Part part) { return 1u << static_cast<unsigned>(part); }
+constexpr Parts kAnyPart = ~0u;
+constexpr Parts kInf = Only(Part::kInfProgram) | Only(Part::kInfIcon);
 
 // The words of a finding: the first row of its kind whose parts fit.
 struct Wording {
@@ -93,34 +76,34 @@ struct Wording {
 };
 
 constexpr Wording kWordings[] = {
-    {"missing", Parts::kInfProgram, texts::kWhatMissing, texts::kWhyNoProgram},
-    {"missing", Parts::kInfIcon, texts::kWhatMissing, texts::kWhyNoIcon},
-    {"missing", Parts::kImage, texts::kWhatMissing, texts::kWhyMissingImage},
-    {"missing", Parts::kAny, texts::kWhatMissing, texts::kWhyMissingTarget},
-    {"is-a-folder", Parts::kInfIcon, texts::kWhatFolder, texts::kWhyNoIcon},
-    {"is-a-folder", Parts::kAny, texts::kWhatFolder, texts::kWhyNoProgram},
-    {"letter-case", Parts::kDocument, texts::kWhatDocumentLetterCase, texts::kWhyLetterCase},
-    {"letter-case", Parts::kAny, texts::kWhatLetterCase, texts::kWhyLetterCase},
-    {"absolute-path", Parts::kInf, texts::kWhatAbsolute, texts::kWhyAbsoluteWindows},
-    {"absolute-path", Parts::kAny, texts::kWhatAbsolute, texts::kWhyAbsoluteLauncher},
-    {"leaves-medium", Parts::kAny, texts::kWhatLeaves, texts::kWhyLeaves},
-    {"control-character", Parts::kAny, texts::kWhatControl, texts::kWhyControl},
-    {"address-joined", Parts::kPrimary, texts::kWhatAddressPrimary, texts::kWhyAddressPrimary},
-    {"address-joined", Parts::kAny, texts::kWhatAddressSecondary, texts::kWhyAddressSecondary},
-    {"taken-as-address", Parts::kAny, texts::kWhatTakenAsAddress, texts::kWhyTakenAsAddress},
-    {"no-target", Parts::kPrimary, texts::kWhatNoTargetPrimary, texts::kWhyNoTargetPrimary},
-    {"no-target", Parts::kAny, texts::kWhatNoTargetSecondary, texts::kWhyNoTargetSecondary},
-    {"not-an-image", Parts::kAny, texts::kWhatNotAnImage, texts::kWhyNotAnImage},
-    {"unknown-system-colour", Parts::kAny, texts::kWhatUnknownColour, texts::kWhyUnknownColour},
-    {"parse-error", Parts::kAny, texts::kWhatParseError, texts::kWhyParseError},
-    {"utf-8-without-mark", Parts::kAny, texts::kWhatNoMark, texts::kWhyNoMark},
-    {"utf-8-read-as-ansi", Parts::kAny, texts::kWhatReadAsAnsi, texts::kWhyReadAsAnsi},
-    {"not-utf-8", Parts::kAny, texts::kWhatNotUtf8, texts::kWhyNotUtf8},
+    {"missing", Only(Part::kInfProgram), texts::kWhatMissing, texts::kWhyNoProgram},
+    {"missing", Only(Part::kInfIcon), texts::kWhatMissing, texts::kWhyNoIcon},
+    {"missing", Only(Part::kImage), texts::kWhatMissing, texts::kWhyMissingImage},
+    {"missing", kAnyPart, texts::kWhatMissing, texts::kWhyMissingTarget},
+    {"is-a-folder", Only(Part::kInfIcon), texts::kWhatFolder, texts::kWhyNoIcon},
+    {"is-a-folder", kAnyPart, texts::kWhatFolder, texts::kWhyNoProgram},
+    {"letter-case", Only(Part::kDocument), texts::kWhatDocumentLetterCase, texts::kWhyLetterCase},
+    {"letter-case", kAnyPart, texts::kWhatLetterCase, texts::kWhyLetterCase},
+    {"absolute-path", kInf, texts::kWhatAbsolute, texts::kWhyAbsoluteWindows},
+    {"absolute-path", kAnyPart, texts::kWhatAbsolute, texts::kWhyAbsoluteLauncher},
+    {"leaves-medium", kAnyPart, texts::kWhatLeaves, texts::kWhyLeaves},
+    {"control-character", kAnyPart, texts::kWhatControl, texts::kWhyControl},
+    {"address-joined", Only(Part::kPrimary), texts::kWhatAddressPrimary, texts::kWhyAddressPrimary},
+    {"address-joined", kAnyPart, texts::kWhatAddressSecondary, texts::kWhyAddressSecondary},
+    {"taken-as-address", kAnyPart, texts::kWhatTakenAsAddress, texts::kWhyTakenAsAddress},
+    {"no-target", Only(Part::kPrimary), texts::kWhatNoTargetPrimary, texts::kWhyNoTargetPrimary},
+    {"no-target", kAnyPart, texts::kWhatNoTargetSecondary, texts::kWhyNoTargetSecondary},
+    {"not-an-image", kAnyPart, texts::kWhatNotAnImage, texts::kWhyNotAnImage},
+    {"unknown-system-colour", kAnyPart, texts::kWhatUnknownColour, texts::kWhyUnknownColour},
+    {"parse-error", kAnyPart, texts::kWhatParseError, texts::kWhyParseError},
+    {"utf-8-without-mark", kAnyPart, texts::kWhatNoMark, texts::kWhyNoMark},
+    {"utf-8-read-as-ansi", kAnyPart, texts::kWhatReadAsAnsi, texts::kWhyReadAsAnsi},
+    {"not-utf-8", kAnyPart, texts::kWhatNotUtf8, texts::kWhyNotUtf8},
 };
 
 const Wording* WordingOf(const Finding& f) {
   for (const Wording& w : kWordings) {
-    if (f.kind == w.kind && Fits(w.parts, f.part)) return &w;
+    if (f.kind == w.kind && (w.parts & Only(f.part)) != 0) return &w;
   }
   return nullptr;
 }
@@ -134,26 +117,26 @@ class Describer {
     row.weight = FindingWeight::kMessage;
     row.weight_text = texts::kWeightMessage;
     row.what = FillText(texts::kWhatMessage, {OneLine(Wide(m.text))});
+    row.where = texts::kWhereStartUp;
     switch (m.step) {
       case check::Step::kStartUp:
-        row.where = texts::kWhereStartUp;
         row.why = texts::kWhyMessageStartUp;
         break;
       case check::Step::kLoadConfig:
-        row.where = texts::kWhereStartUp;
         row.why = texts::kWhyMessageConfig;
         break;
       case check::Step::kLoadCategories:
-        row.where = texts::kWhereStartUp;
         row.why = texts::kWhyMessageCategories;
         break;
       case check::Step::kLoadItems: {
+        // A tab without a name is told as the start.
         const std::size_t tab = static_cast<std::size_t>(m.tab - 1);
         const std::wstring name =
             tab < report_.tabs.size() ? CategoryName(report_.tabs[tab].caption) : std::wstring();
-        row.where = name.empty()    ? std::wstring(texts::kWhereStartUp)
-                    : m.at_start_up ? FillText(texts::kWhereTabAtStartUp, {name})
-                                    : FillText(texts::kWhereTab, {name});
+        if (!name.empty()) {
+          row.where =
+              FillText(m.at_start_up ? texts::kWhereTabAtStartUp : texts::kWhereTab, {name});
+        }
         row.why = texts::kWhyMessageItems;
         break;
       }
@@ -173,30 +156,9 @@ class Describer {
   }
 
  private:
-  // Sets the row's where and place, and for an item its link.
+  // Sets the row's where, in full and as the list shows it, and for an item
+  // its link.
   void Where(const Finding& f, FindingRow* row) const {
-    row->where = WhereInFull(f, row);
-    switch (f.part) {
-      case Part::kPrimary:
-      case Part::kSecondary:
-      case Part::kImage:
-        row->place = FillText(texts::kPlaceItem,
-                              {row->category_name, row->item_title, ItemField(f.part).second});
-        break;
-      case Part::kWindow:
-        row->place = FillText(texts::kPlaceWindow, {ColourField(f.subject)});
-        break;
-      case Part::kInfProgram:
-      case Part::kInfIcon:
-        row->place = FillText(texts::kPlaceInf, {Number(f.line)});
-        break;
-      case Part::kDocument:
-        row->place = row->where;
-        break;
-    }
-  }
-
-  std::wstring WhereInFull(const Finding& f, FindingRow* row) const {
     switch (f.part) {
       case Part::kPrimary:
       case Part::kSecondary:
@@ -209,20 +171,32 @@ class Describer {
           row->category_name = CategoryName(report_.tabs[tab].caption);
           row->item_title = Wide(report_.tabs[tab].boxes[box].title);
         }
-        return FillText(texts::kWhereItem,
-                        {row->category_name, row->item_title, ItemField(f.part).first});
+        const auto [field, short_field] = ItemField(f.part);
+        row->where = FillText(texts::kWhereItem, {row->category_name, row->item_title, field});
+        row->place =
+            FillText(texts::kPlaceItem, {row->category_name, row->item_title, short_field});
+        return;
       }
-      case Part::kWindow:
-        return FillText(texts::kWhereWindow, {ColourField(f.subject)});
+      case Part::kWindow: {
+        const std::wstring field = ColourField(f.subject);
+        row->where = FillText(texts::kWhereWindow, {field});
+        row->place = FillText(texts::kPlaceWindow, {field});
+        return;
+      }
       case Part::kInfProgram:
-        return FillText(texts::kWhereInfProgram, {Number(f.line)});
-      case Part::kInfIcon:
-        return FillText(texts::kWhereInfIcon, {Number(f.line)});
+      case Part::kInfIcon: {
+        const std::wstring line = Number(f.line);
+        row->where = FillText(
+            f.part == Part::kInfProgram ? texts::kWhereInfProgram : texts::kWhereInfIcon, {line});
+        row->place = FillText(texts::kPlaceInf, {line});
+        return;
+      }
       case Part::kDocument:
         break;
     }
-    return f.line > 0 ? FillText(texts::kWhereDocumentLine, {Number(f.line)})
-                      : std::wstring(texts::kWhereDocument);
+    row->where = f.line > 0 ? FillText(texts::kWhereDocumentLine, {Number(f.line)})
+                            : std::wstring(texts::kWhereDocument);
+    row->place = row->where;
   }
 
   void WhatAndWhy(const Finding& f, FindingRow* row) const {

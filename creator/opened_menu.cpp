@@ -8,31 +8,6 @@ namespace creator {
 
 namespace {
 
-// The line and column of the text at `offset`, as an editor shows them: every
-// line break counts (CR LF, LF or CR), also those inside texts, which the
-// parser's own count passes over, and a character of UTF-8 is one column
-// however many bytes it takes.
-struct FilePlace {
-  std::int64_t line = 1;
-  std::int64_t column = 1;
-};
-
-FilePlace PlaceOf(std::string_view text, std::size_t offset, document::TextEncoding encoding) {
-  FilePlace place;
-  const std::size_t end = offset < text.size() ? offset : text.size();
-  for (std::size_t i = 0; i < end; ++i) {
-    if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
-    if (text[i] == '\r' || text[i] == '\n') {
-      ++place.line;
-      place.column = 1;
-    } else if (encoding == document::TextEncoding::kAnsi ||
-               (static_cast<unsigned char>(text[i]) & 0xC0) != 0x80) {
-      ++place.column;
-    }
-  }
-  return place;
-}
-
 // How the opened document's texts become UTF-16.
 using FromDocument = std::function<std::wstring(std::string_view bytes)>;
 
@@ -42,7 +17,7 @@ std::wstring ProblemLine(const document::OpeningProblem& p, std::string_view tex
   auto from_document = [&](std::string_view bytes) { return to_wide(bytes, encoding); };
   switch (p.kind) {
     case Kind::kSyntax: {
-      const FilePlace place = PlaceOf(text, p.offset, encoding);
+      const document::TextPlace place = document::PlaceInText(text, p.offset, encoding);
       // The parser's description ends with its own count of the place.
       const std::string what = p.description.substr(0, p.description.find('\r'));
       return texts::kOpenSyntaxLine + document::DecimalText(place.line) + texts::kOpenSyntaxColumn +

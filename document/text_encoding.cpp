@@ -104,4 +104,20 @@ std::optional<std::size_t> FindNonUtf8Byte(std::string_view bytes) {
   return std::nullopt;
 }
 
+TextPlace PlaceInText(std::string_view text, std::size_t offset, TextEncoding encoding) {
+  TextPlace place;
+  const std::size_t end = offset < text.size() ? offset : text.size();
+  for (std::size_t i = 0; i < end; ++i) {
+    if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
+    if (text[i] == '\r' || text[i] == '\n') {
+      ++place.line;
+      place.column = 1;
+    } else if (encoding == TextEncoding::kAnsi ||
+               (static_cast<unsigned char>(text[i]) & 0xC0) != 0x80) {
+      ++place.column;
+    }
+  }
+  return place;
+}
+
 }  // namespace document

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string_view>
 
@@ -44,5 +45,15 @@ std::optional<std::size_t> FindUtf8Sequence(std::string_view bytes);
 
 // Where the first byte that is not part of well-formed UTF-8 is, if any.
 std::optional<std::size_t> FindNonUtf8Byte(std::string_view bytes);
+
+// The line and column of the text at `offset`, as an editor shows them: every
+// line break counts (CR LF, LF or CR), also those inside texts, which the
+// parser's own count passes over, and a character of UTF-8 is one column
+// however many bytes it takes.
+struct TextPlace {
+  std::int64_t line = 1;
+  std::int64_t column = 1;
+};
+TextPlace PlaceInText(std::string_view text, std::size_t offset, TextEncoding encoding);
 
 }  // namespace document

@@ -83,8 +83,8 @@ void PanelScroll::Resize(std::int32_t width, std::int32_t height) {
 
 void PanelScroll::UpdateRanges(const std::vector<PixelRect>& children) {
   // Measured where the children would be without scrolling.
-  const std::int64_t shift_x = ToPixelsX(applied_h_);
-  const std::int64_t shift_y = ToPixelsY(applied_v_);
+  const std::int64_t shift_x = ToPixels(applied_h_);
+  const std::int64_t shift_y = ToPixels(applied_v_);
   const std::int64_t padding = win::ScalePixels(kContentPaddingPixels, dpi_);
   std::int64_t content_width = 0;
   std::int64_t content_height = 0;
@@ -126,8 +126,8 @@ void PanelScroll::UpdateRanges(const std::vector<PixelRect>& children) {
 
 PixelShift PanelScroll::TakeShift() {
   PixelShift shift;
-  shift.dx = ToPixelsX(applied_h_) - ToPixelsX(horizontal_.value);
-  shift.dy = ToPixelsY(applied_v_) - ToPixelsY(vertical_.value);
+  shift.dx = ToPixels(applied_h_) - ToPixels(horizontal_.value);
+  shift.dy = ToPixels(applied_v_) - ToPixels(vertical_.value);
   applied_h_ = horizontal_.value;
   applied_v_ = vertical_.value;
   return shift;
@@ -178,9 +178,9 @@ bool PanelScroll::ScrollIntoView(const PixelRect& child) {
   // The child's place in twips under the current values (not the pixels it
   // was rounded to), so that the margins come out exact.
   const std::int64_t top =
-      ToTwips(child.top + std::int64_t{ToPixelsY(applied_v_)}) - vertical_.value;
+      ToTwips(child.top + std::int64_t{ToPixels(applied_v_)}) - vertical_.value;
   const std::int64_t left =
-      ToTwips(child.left + std::int64_t{ToPixelsX(applied_h_)}) - horizontal_.value;
+      ToTwips(child.left + std::int64_t{ToPixels(applied_h_)}) - horizontal_.value;
   const std::int64_t visible_height = height_;
   const std::int64_t visible_width = width_ - ToTwips(bar_thickness_);
 

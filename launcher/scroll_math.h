@@ -80,7 +80,7 @@ class PanelScroll {
 
   // Where a child placed at (0, 0) without scrolling lies now, in pixels:
   // a child added while scrolled goes at its own place plus this.
-  PixelShift ContentOrigin() const { return {-ToPixelsX(applied_h_), -ToPixelsY(applied_v_)}; }
+  PixelShift ContentOrigin() const { return {-ToPixels(applied_h_), -ToPixels(applied_v_)}; }
 
   // One mouse-wheel step: vertical by the small change; once the vertical
   // bar is at its end (or has no range), horizontal. True when a value changed.
@@ -99,8 +99,6 @@ class PanelScroll {
   const ScrollBarValues& horizontal() const { return horizontal_; }
 
  private:
-  std::int32_t ToPixelsX(std::int64_t twips) const { return ToPixels(twips); }
-  std::int32_t ToPixelsY(std::int64_t twips) const { return ToPixels(twips); }
   std::int32_t ToPixels(std::int64_t twips) const;
   std::int64_t ToTwips(std::int64_t pixels) const;
 

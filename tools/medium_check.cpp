@@ -4,21 +4,6 @@
 
 namespace check {
 
-namespace {
-
-std::vector<std::string> Names(const std::string& name_on_medium) {
-  std::vector<std::string> names;
-  std::size_t start = 0;
-  for (std::size_t end; (end = name_on_medium.find('\\', start)) != std::string::npos;
-       start = end + 1) {
-    names.push_back(name_on_medium.substr(start, end - start));
-  }
-  names.push_back(name_on_medium.substr(start));
-  return names;
-}
-
-}  // namespace
-
 std::variant<MediumReport, std::string> CheckMedium(const MediumToCheck& medium) {
   const MediumFiles files(*medium.folder);
   const FileLookup lookup = [&files](const std::vector<std::string>& names) {
@@ -27,7 +12,9 @@ std::variant<MediumReport, std::string> CheckMedium(const MediumToCheck& medium)
   MediumReport report;
   const FoundFile document = files.Find({medium.document_name});
   if (document.kind == FileKind::kFile) {
-    const auto bytes = medium.folder->Read(Names(document.name_on_medium));
+    // A name looked up alone is found alone: its name on the medium is the
+    // path to read.
+    const auto bytes = medium.folder->Read({document.name_on_medium});
     if (!bytes) return document.name_on_medium;
     report = InspectDocument(*bytes, lookup);
     report.document_path = document.name_on_medium;
@@ -48,7 +35,7 @@ std::variant<MediumReport, std::string> CheckMedium(const MediumToCheck& medium)
 
   const FoundFile inf = files.Find({kAutorunInfoName});
   if (inf.kind == FileKind::kFile) {
-    const auto bytes = medium.folder->Read(Names(inf.name_on_medium));
+    const auto bytes = medium.folder->Read({inf.name_on_medium});
     if (!bytes) return inf.name_on_medium;
     InspectAutorunInfo(*bytes, lookup, &report.findings);
   }

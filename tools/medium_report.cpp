@@ -51,13 +51,8 @@ std::optional<ParseErrorView> ParseErrorOf(std::string_view text) {
 
 // The line of `text` that `offset` lies on, as an editor counts lines.
 std::size_t LineOf(std::string_view text, std::size_t offset) {
-  std::size_t line = 1;
-  for (std::size_t i = 0; i < offset && i < text.size(); ++i) {
-    if (text[i] == '\n' || (text[i] == '\r' && (i + 1 == text.size() || text[i + 1] != '\n'))) {
-      ++line;
-    }
-  }
-  return line;
+  return static_cast<std::size_t>(
+      document::PlaceInText(text, offset, document::TextEncoding::kAnsi).line);
 }
 
 // What an author should know about how the document's characters were taken.
@@ -202,7 +197,10 @@ MediumReport InspectDocument(std::string_view bytes, const FileLookup& files) {
   report.encoding = document.encoding;
   report.encoding_sign = document.sign;
   EncodingFindings(document, &report.findings);
-  report.parse_error = ParseErrorOf(document.text);
+  // Parsed once for every step, as the launcher's start does; only a rejected
+  // document is parsed again, for the parser's own account of where it stopped.
+  const document::ParsedDocument parsed = document::ParseMenuDocument(bytes);
+  if (parsed.parse_error) report.parse_error = ParseErrorOf(document.text);
   if (report.parse_error) {
     const ParseErrorView& e = *report.parse_error;
     report.findings.push_back(
@@ -213,8 +211,6 @@ MediumReport InspectDocument(std::string_view bytes, const FileLookup& files) {
                 Part::kDocument, 0, 0, "", "", static_cast<int>(e.line)});
   }
 
-  // Parsed once for every step, as the launcher's start does.
-  const document::ParsedDocument parsed = document::ParseMenuDocument(bytes);
   const document::ConfigReading config = document::ReadConfig(parsed);
   ConfigOutcome applied = ApplyConfig(config, &report.findings);
   report.window = applied.window;

@@ -15,7 +15,8 @@ std::string WideToUtf8(std::wstring_view text);
 std::wstring Utf8ToWide(std::string_view utf8);
 
 // A name in one letter case, so that two names Windows takes as the same
-// compare equal: ASCII and the Latin letters of the ANSI code page.
+// compare equal: Latin, Greek and Cyrillic letters, folded as the menu's own
+// titles are.
 std::string FoldCase(std::string_view utf8);
 
 }  // namespace check

@@ -23,16 +23,6 @@ std::wstring ToWide(std::string_view bytes, document::TextEncoding encoding) {
   return MultiByteToWide(encoding == document::TextEncoding::kUtf8 ? CP_UTF8 : CP_ACP, bytes);
 }
 
-std::string WideToUtf8(const std::wstring& wide) {
-  if (wide.empty()) return {};
-  int n = WideCharToMultiByte(CP_UTF8, 0, wide.data(), static_cast<int>(wide.size()), nullptr, 0,
-                              nullptr, nullptr);
-  std::string out(static_cast<size_t>(n), '\0');
-  WideCharToMultiByte(CP_UTF8, 0, wide.data(), static_cast<int>(wide.size()), out.data(), n,
-                      nullptr, nullptr);
-  return out;
-}
-
 bool WideToAnsi(const std::wstring& wide, std::string* out) {
   out->clear();
   if (wide.empty()) return true;

@@ -16,9 +16,6 @@ std::wstring AnsiToWide(std::string_view ansi);
 // named become U+FFFD.
 std::wstring ToWide(std::string_view bytes, document::TextEncoding encoding);
 
-// UTF-16 as UTF-8 (an unpaired surrogate becomes U+FFFD).
-std::string WideToUtf8(const std::wstring& wide);
-
 // UTF-16 to the system's ANSI code page. Returns false, and leaves `out` with
 // the best the code page can do, when some character has no place in it.
 bool WideToAnsi(const std::wstring& wide, std::string* out);

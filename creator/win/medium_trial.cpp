@@ -116,15 +116,10 @@ bool Start(HWND owner, const std::wstring& program, const std::wstring& root) {
   return true;
 }
 
-bool IsFolder(const std::wstring& path) {
-  const DWORD attributes = GetFileAttributesW(path.c_str());
-  return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY);
-}
-
 }  // namespace
 
 bool IsLauncher(const std::wstring& path) {
-  if (!win::FileExists(path) || IsFolder(path)) return false;
+  if (FileKindAt(path) != check::FileKind::kFile) return false;
   return lstrcmpiW(ReadVersionString(path, kInternalName).c_str(), kLauncherInternalName) == 0;
 }
 

@@ -2,6 +2,7 @@
 
 #include <windows.h>
 
+#include "creator/root_path.h"
 #include "tools/utf8.h"
 #include "win32/handles.h"
 #include "win32/program_files.h"
@@ -18,20 +19,14 @@ constexpr std::int64_t kLargestFile = 64LL * 1024 * 1024;
 
 std::wstring RootFolder::PathOf(const std::vector<std::string>& names) const {
   std::wstring path = root_;
-  for (const std::string& name : names) {
-    if (path.empty() || path.back() != L'\\') path += L'\\';
-    path += check::Utf8ToWide(name);
-  }
+  for (const std::string& name : names) path = InFolder(path, check::Utf8ToWide(name));
   return path;
 }
 
 std::vector<std::string> RootFolder::List(const std::vector<std::string>& folder) const {
   std::vector<std::string> names;
-  std::wstring pattern = PathOf(folder);
-  if (pattern.empty() || pattern.back() != L'\\') pattern += L'\\';
-  pattern += L'*';
   WIN32_FIND_DATAW entry = {};
-  const win::OwnedFind find(FindFirstFileW(pattern.c_str(), &entry));
+  const win::OwnedFind find(FindFirstFileW(InFolder(PathOf(folder), L"*").c_str(), &entry));
   if (!find) return names;
   do {
     const std::wstring name = entry.cFileName;
@@ -41,13 +36,17 @@ std::vector<std::string> RootFolder::List(const std::vector<std::string>& folder
 }
 
 check::FileKind RootFolder::Resolve(const std::vector<std::string>& path) const {
-  const DWORD attributes = GetFileAttributesW(PathOf(path).c_str());
-  if (attributes == INVALID_FILE_ATTRIBUTES) return check::FileKind::kMissing;
-  return attributes & FILE_ATTRIBUTE_DIRECTORY ? check::FileKind::kFolder : check::FileKind::kFile;
+  return FileKindAt(PathOf(path));
 }
 
 std::optional<std::string> RootFolder::Read(const std::vector<std::string>& path) const {
   return win::ReadWholeFile(PathOf(path), kLargestFile);
+}
+
+check::FileKind FileKindAt(const std::wstring& path) {
+  const DWORD attributes = GetFileAttributesW(path.c_str());
+  if (attributes == INVALID_FILE_ATTRIBUTES) return check::FileKind::kMissing;
+  return attributes & FILE_ATTRIBUTE_DIRECTORY ? check::FileKind::kFolder : check::FileKind::kFile;
 }
 
 }  // namespace creator

@@ -23,4 +23,7 @@ class RootFolder : public check::MediumFolder {
   std::wstring root_;
 };
 
+// What `path` is on this computer: missing, a file or a folder.
+check::FileKind FileKindAt(const std::wstring& path);
+
 }  // namespace creator

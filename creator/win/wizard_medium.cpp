@@ -44,15 +44,14 @@ Init::Contents Init::Now() {
   const MenuDocument menu =
       BuildMenuDocument(config, page2_.hwnd() ? page2_.Store() : none, win::WideToAnsi);
   Contents contents;
-  contents.menu = menu.refusal ? win::WideToUtf8(menu.refusal->message) : menu.bytes;
+  contents.menu = menu.refusal ? check::WideToUtf8(menu.refusal->message) : menu.bytes;
   contents.inf = AutorunInfoText(page3_.hwnd() ? page3_.Info() : AutorunInfo{}, InfHeader{}, false);
   return contents;
 }
 
 void Init::OnCheck() {
   const std::wstring root = RootDirectory();
-  const DWORD attributes = GetFileAttributesW(root.c_str());
-  if (attributes == INVALID_FILE_ATTRIBUTES || !(attributes & FILE_ATTRIBUTE_DIRECTORY)) {
+  if (FileKindAt(root) != check::FileKind::kFolder) {
     Tell(hwnd(), FillText(texts::kCannotCheck, {root, texts::kNoRootFolder}));
     return;
   }
@@ -66,7 +65,8 @@ void Init::OnCheck() {
                           {root, FillText(texts::kUnreadable, {check::Utf8ToWide(*unreadable)})}));
     return;
   }
-  const bool unsaved = MenuUnsaved() || Now().inf != saved_.inf;
+  const Contents now = Now();
+  const bool unsaved = now.menu != saved_.menu || now.inf != saved_.inf;
   FindingsWindow window(
       DescribeCheck(std::get<check::MediumReport>(checked), root, unsaved),
       [this](const FindingRow& row, HWND owner) { return OpenFoundItem(row, owner); });

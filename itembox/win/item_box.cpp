@@ -101,14 +101,8 @@ class ItemBox::QuietChanges {
 
 ItemBox::ItemBox(Variant variant, const ItemBoxProperties& props, int dpi)
     : props_(props), variant_(variant), dpi_(dpi) {
-  const DesignPlaces design = DesignPlacesOf(variant, dpi_);
-  header_ = design.header;
-  image_ = design.image;
-  go_place_ = design.go;
-  sec_place_ = design.sec;
   title_ = kNewCaption;
-  title_size_ = MeasureTitle(title_, dpi_);
-  title_top_ = (header_.height - title_size_.cy) / 2;
+  TakeDesignPlaces();
   // Until the first redraw the body has the colours of a new box.
   box_back_ = description_back_ = image_back_ = mask_back_ =
       win::ToColorref(ItemBoxProperties().HeaderDarkColor).value_or(0);
@@ -156,12 +150,26 @@ bool ItemBox::Build(HWND parent, const RECT& place, const ItemBoxProperties& sho
       make(L"BUTTON", sec_text_,
            BS_PUSHBUTTON | WS_TABSTOP | (sec_shown ? WS_VISIBLE : WS_DISABLED), sec_place_, kSecId);
   if (!sec_) return false;
-  for (HWND part : {description_, go_, sec_}) {
-    SendMessageW(part, WM_SETFONT, reinterpret_cast<WPARAM>(ControlFont(dpi_)), FALSE);
-  }
+  SetPartFonts();
   SkipCoveredScrollBar(description_);
   built_ = true;
   return true;
+}
+
+void ItemBox::TakeDesignPlaces() {
+  const DesignPlaces design = DesignPlacesOf(variant_, dpi_);
+  header_ = design.header;
+  image_ = design.image;
+  go_place_ = design.go;
+  sec_place_ = design.sec;
+  title_size_ = MeasureTitle(title_, dpi_);
+  title_top_ = (header_.height - title_size_.cy) / 2;
+}
+
+void ItemBox::SetPartFonts() {
+  for (HWND part : {description_, go_, sec_}) {
+    SendMessageW(part, WM_SETFONT, reinterpret_cast<WPARAM>(ControlFont(dpi_)), FALSE);
+  }
 }
 
 bool ItemBox::PlaceAtDesign(const ItemBoxProperties& shown_first, int width, int height) {
@@ -193,16 +201,8 @@ void ItemBox::SetDpi(int dpi, const RECT& place) {
   }
   QuietChanges quiet(*this);
   dpi_ = dpi;
-  const DesignPlaces design = DesignPlacesOf(variant_, dpi_);
-  header_ = design.header;
-  image_ = design.image;
-  go_place_ = design.go;
-  sec_place_ = design.sec;
-  title_size_ = MeasureTitle(title_, dpi_);
-  title_top_ = (header_.height - title_size_.cy) / 2;
-  for (HWND part : {description_, go_, sec_}) {
-    SendMessageW(part, WM_SETFONT, reinterpret_cast<WPARAM>(ControlFont(dpi_)), FALSE);
-  }
+  TakeDesignPlaces();
+  SetPartFonts();
   PlaceAtDesign(props_, place.right - place.left, place.bottom - place.top);
   const struct {
     HWND part;

@@ -122,6 +122,11 @@ class ItemBox : public win::Window {
   class QuietChanges;
 
   void ResizeLayout();
+  // The design's places of the header, image and buttons at dpi_, and the
+  // title measured and centred in that header.
+  void TakeDesignPlaces();
+  // The parts' font at dpi_.
+  void SetPartFonts();
   // Where the parts go in a box of width × height at dpi_, as a first
   // showing with `shown_first` and then the box's own properties puts them.
   // False when the box is too small for them: they keep the design's places.

@@ -3,11 +3,11 @@
 #include <shellapi.h>
 
 #include "launcher/disk_usage.h"
+#include "win32/file_icon.h"
 #include "win32/point_font.h"
 #include "win32/screen_units.h"
 #include "win32/system_colour.h"
 #include "win32/text_width.h"
-#include "win32/window_dpi.h"
 
 namespace launcher {
 
@@ -146,8 +146,7 @@ void UserControl1::DrawDriveIcon() {
     const DWORD_PTR list = SHGetFileInfoW(drive_root_.c_str(), 0, &info, sizeof(info),
                                           SHGFI_SYSICONINDEX | SHGFI_LARGEICON);
     if (list) {
-      // The system's large icon size at the strip's dpi.
-      icon_size_ = win::MetricAt(SM_CXICON, dpi_);
+      icon_size_ = win::LargeIconSize(dpi_);
       icons_ = IconListFor(reinterpret_cast<HIMAGELIST>(list), icon_size_);
       icon_index_ = info.iIcon;
     }

@@ -14,6 +14,33 @@ using namespace lists_test;
 using creator::AutorunPage;
 using creator::INFMnuItem;
 
+// What the launcher shows once its item boxes are there: its tab strip, and
+// the visible boxes' titles, buttons and descriptions, box after box.
+struct Shown {
+  HWND tab_strip = nullptr;
+  std::vector<std::wstring> titles;
+  std::vector<std::wstring> buttons;
+  std::vector<std::wstring> descriptions;
+};
+
+Shown WhatIsShown(HWND window) {
+  Shown shown;
+  ui::WaitUntil(
+      [&] {
+        shown = {};
+        for (const ui::Control& c : ui::ListControls(window)) {
+          if (c.parent == window && c.class_name == L"SysTabControl32") shown.tab_strip = c.hwnd;
+          if (c.visible && c.class_name == L"AutorunItemBox") shown.titles.push_back(c.text);
+          if (!c.visible || ui::ClassName(c.parent) != L"AutorunItemBox") continue;
+          if (_wcsicmp(c.class_name.c_str(), L"Button") == 0) shown.buttons.push_back(c.text);
+          if (_wcsicmp(c.class_name.c_str(), L"Edit") == 0) shown.descriptions.push_back(c.text);
+        }
+        return shown.tab_strip && !shown.titles.empty();
+      },
+      ui::kWait);
+  return shown;
+}
+
 TEST(CreatorEndToEnd, BothFilesFromOneRunAndTheLauncherShowsTheMenu) {
   ui::ScratchFolder root(L"end-to-end");
   Creator c(root.path());
@@ -80,23 +107,12 @@ TEST(CreatorEndToEnd, BothFilesFromOneRunAndTheLauncherShowsTheMenu) {
   ASSERT_NE(window, nullptr);
   EXPECT_TRUE(messages.empty());
   EXPECT_EQ(ui::WindowText(window), L"Disco de prueba");
-  HWND tab_strip = nullptr;
-  std::vector<std::wstring> titles, buttons;
-  for (const ui::Control& control : ui::ListControls(window)) {
-    if (control.parent == window && control.class_name == L"SysTabControl32") {
-      tab_strip = control.hwnd;
-    }
-    if (control.visible && control.class_name == L"AutorunItemBox") titles.push_back(control.text);
-    if (control.visible && ui::ClassName(control.parent) == L"AutorunItemBox" &&
-        _wcsicmp(control.class_name.c_str(), L"Button") == 0) {
-      buttons.push_back(control.text);
-    }
-  }
-  ASSERT_NE(tab_strip, nullptr);
-  EXPECT_EQ(ui::TabCaptions(tab_strip),
+  const Shown shown = WhatIsShown(window);
+  ASSERT_NE(shown.tab_strip, nullptr);
+  EXPECT_EQ(ui::TabCaptions(shown.tab_strip),
             (std::vector<std::wstring>{L" Programas ", L" Documentos "}));
-  EXPECT_EQ(titles, std::vector<std::wstring>{L"Editor"});
-  EXPECT_EQ(buttons, std::vector<std::wstring>{L" Instalar ya "})
+  EXPECT_EQ(shown.titles, std::vector<std::wstring>{L"Editor"});
+  EXPECT_EQ(shown.buttons, std::vector<std::wstring>{L" Instalar ya "})
       << "an empty secondary path hides it";
   EXPECT_TRUE(test::CloseLauncher(launcher, window));
 }
@@ -155,31 +171,11 @@ TEST(CreatorEndToEnd, AGreekMenuMadeInTheCreatorShowsInTheLauncher) {
   EXPECT_TRUE(messages.empty());
   EXPECT_TRUE(ui::WaitUntil([&] { return ui::WindowText(window) == title; }, ui::kWait));
   EXPECT_EQ(ui::WindowText(window), title);
-  HWND tab_strip = nullptr;
-  std::vector<std::wstring> titles, descriptions;
-  ui::WaitUntil(
-      [&] {
-        titles.clear();
-        descriptions.clear();
-        for (const ui::Control& control : ui::ListControls(window)) {
-          if (control.parent == window && control.class_name == L"SysTabControl32") {
-            tab_strip = control.hwnd;
-          }
-          if (control.visible && control.class_name == L"AutorunItemBox") {
-            titles.push_back(control.text);
-          }
-          if (control.visible && ui::ClassName(control.parent) == L"AutorunItemBox" &&
-              _wcsicmp(control.class_name.c_str(), L"Edit") == 0) {
-            descriptions.push_back(control.text);
-          }
-        }
-        return tab_strip && !titles.empty();
-      },
-      ui::kWait);
-  ASSERT_NE(tab_strip, nullptr);
-  EXPECT_EQ(ui::TabCaptions(tab_strip), std::vector<std::wstring>{L" " + games + L" "});
-  EXPECT_EQ(titles, std::vector<std::wstring>{chess});
-  EXPECT_EQ(descriptions, std::vector<std::wstring>{item.description});
+  const Shown shown = WhatIsShown(window);
+  ASSERT_NE(shown.tab_strip, nullptr);
+  EXPECT_EQ(ui::TabCaptions(shown.tab_strip), std::vector<std::wstring>{L" " + games + L" "});
+  EXPECT_EQ(shown.titles, std::vector<std::wstring>{chess});
+  EXPECT_EQ(shown.descriptions, std::vector<std::wstring>{item.description});
   EXPECT_TRUE(test::CloseLauncher(launcher, window));
 }
 

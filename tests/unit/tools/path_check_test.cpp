@@ -77,6 +77,9 @@ TEST(Utf8, ConvertsWideTextBothWaysAndFoldsCaseAsWindowsDoes) {
       "a \xE2\x82\xAC \xF0\x9F\x98\x80";
   EXPECT_EQ(check::WideToUtf8(wide), utf8);
   EXPECT_EQ(check::Utf8ToWide(utf8), wide);
+  // Every character has a place in UTF-8: Greek and Chinese as well.
+  EXPECT_EQ(check::WideToUtf8(L"\u039C\u03B5\u03BD\u03BF\u03CD \u4E2D"),
+            "\xCE\x9C\xCE\xB5\xCE\xBD\xCE\xBF\xCF\x8D \xE4\xB8\xAD");
   // Bytes that are not UTF-8 (a Windows-1252 "á", a cut sequence) do not
   // vanish.
   EXPECT_EQ(check::Utf8ToWide("a\xE1z"), L"a\uFFFDz");
@@ -87,6 +90,8 @@ TEST(Utf8, ConvertsWideTextBothWaysAndFoldsCaseAsWindowsDoes) {
             "setup\\\xC3\xA1rbol \xC5\xA1"
             "a\xC3\xBF");
   EXPECT_EQ(check::FoldCase("\xC3\x97"), "\xC3\x97");  // the multiplication sign has no case
+  // Menus may be UTF-8: Greek and Cyrillic names differ in case as Windows sees them.
+  EXPECT_EQ(check::FoldCase(u8"ΟΔΗΓΟΣ\\Инструкция.txt"), u8"οδηγοσ\\инструкция.txt");
 }
 
 }  // namespace

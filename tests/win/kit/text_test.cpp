@@ -27,9 +27,6 @@ TEST(Text, BytesTurnIntoUtf16ByTheirEncoding) {
   EXPECT_EQ(win::ToWide("\xCE\x9C\xCE\xB5\xCE\xBD\xCE\xBF\xCF\x8D", TextEncoding::kUtf8),
             L"\u039C\u03B5\u03BD\u03BF\u03CD");
   EXPECT_EQ(win::ToWide("", TextEncoding::kUtf8), L"");
-  // And back: every character has a place in UTF-8.
-  EXPECT_EQ(win::WideToUtf8(L"\u039C\u03B5\u03BD\u03BF\u03CD \u4E2D"),
-            "\xCE\x9C\xCE\xB5\xCE\xBD\xCE\xBF\xCF\x8D \xE4\xB8\xAD");
 }
 
 }  // namespace
