@@ -5,7 +5,7 @@
 #include <stdexcept>
 #include <vector>
 
-#include "win32/text.h"
+#include "document/utf8.h"
 
 namespace ui {
 
@@ -85,7 +85,7 @@ std::wstring ProgramFolder() {
 
 std::wstring WindowsPath(const std::string& build_path) {
   // CMake's paths are UTF-8.
-  std::wstring path = win::ToWide(build_path, document::TextEncoding::kUtf8);
+  std::wstring path = document::Utf8ToWide(build_path);
   if (!path.empty() && path[0] == L'/') {
     for (auto& c : path) {
       if (c == L'/') c = L'\\';

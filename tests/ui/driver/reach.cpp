@@ -1,7 +1,7 @@
 #include "driver/reach.h"
 
+#include "document/utf8.h"
 #include "driver/window_query.h"
-#include "win32/text.h"
 
 namespace ui {
 
@@ -58,8 +58,10 @@ void RequireReachable(HWND control, const char* action, bool typing) {
     why = L"it is read-only";
   }
   if (why.empty()) return;
-  throw Unreachable(std::string("cannot ") + action + " " + win::WideToUtf8(Describe(control)) +
-                    ": " + win::WideToUtf8(why));
+  std::string named, reason;
+  document::WideToUtf8(Describe(control), &named);
+  document::WideToUtf8(why, &reason);
+  throw Unreachable(std::string("cannot ") + action + " " + named + ": " + reason);
 }
 
 }  // namespace ui

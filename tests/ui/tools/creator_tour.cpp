@@ -24,8 +24,8 @@
 #include "creator/win/inf_entry_dialog.h"
 #include "creator/win/item_form.h"
 #include "creator/win/lists_page.h"
+#include "document/utf8.h"
 #include "driver/driver.h"
-#include "win32/text.h"
 
 namespace {
 
@@ -43,7 +43,9 @@ FILE* report = nullptr;
 
 void Say(const std::wstring& line) {
   if (!report) return;
-  std::fprintf(report, "%s\n", win::WideToUtf8(line).c_str());
+  std::string utf8;
+  document::WideToUtf8(line, &utf8);
+  std::fprintf(report, "%s\n", utf8.c_str());
   std::fflush(report);
 }
 

@@ -27,8 +27,8 @@
 #include <string>
 #include <vector>
 
+#include "document/utf8.h"
 #include "driver/driver.h"
-#include "win32/text.h"
 
 namespace {
 
@@ -93,8 +93,10 @@ int WaitWindow(const Options& options) {
     return 1;
   }
   const RECT r = ui::RectIn(window, nullptr);
+  std::string title;
+  document::WideToUtf8(ui::WindowText(window), &title);
   Print(out, "%p %ld %ld %ld %ld %s\n", static_cast<void*>(window), r.left, r.top, r.right,
-        r.bottom, win::WideToUtf8(ui::WindowText(window)).c_str());
+        r.bottom, title.c_str());
   return 0;
 }
 
