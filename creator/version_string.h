@@ -13,6 +13,11 @@ namespace creator {
 // 9 "FileVersion"; any other key an empty name.
 std::u16string_view VersionStringName(int key);
 
+// The keys the creator reads.
+inline constexpr int kFileDescription = 1;
+inline constexpr int kInternalName = 2;
+inline constexpr int kFileVersion = 9;
+
 // The block's bytes are taken as UTF-16 text, without reading its structure:
 // the first occurrence of the name (letter case ignored), then past the name's
 // terminating NUL and one padding NUL if there is one, the text up to the next

@@ -1,6 +1,7 @@
 #include "creator/win/inf_writer.h"
 
 #include "creator/texts.h"
+#include "creator/version_string.h"
 #include "creator/win/init_main.h"
 #include "document/decimal_text.h"
 #include "win32/atomic_file.h"
@@ -10,9 +11,6 @@
 namespace creator {
 
 namespace {
-
-constexpr int kFileDescription = 1;
-constexpr int kFileVersion = 9;
 
 // The steps an error message names.
 enum Step : int { kStepWrite = 2, kStepCheck = 12 };

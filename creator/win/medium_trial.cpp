@@ -6,6 +6,7 @@
 #include "creator/medium_findings.h"
 #include "creator/root_path.h"
 #include "creator/texts.h"
+#include "creator/version_string.h"
 #include "creator/win/init_main.h"
 #include "creator/win/root_folder.h"
 #include "launcher/win/main_window.h"
@@ -22,7 +23,6 @@ namespace creator {
 namespace {
 
 constexpr wchar_t kLauncherInternalName[] = L"autorun";
-constexpr int kInternalName = 2;
 // AutoRun.inf is a few hundred bytes.
 constexpr std::int64_t kLargestInf = 1024 * 1024;
 // Restoring a launcher that does not answer must not hold up the creator.

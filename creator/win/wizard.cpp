@@ -19,9 +19,6 @@ namespace {
 constexpr DWORD kStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_CLIPCHILDREN;
 constexpr DWORD kExStyle = WS_EX_CONTROLPARENT;
 
-constexpr int kFileDescription = 1;
-constexpr int kFileVersion = 9;
-
 bool Ask(HWND owner, const wchar_t* text, const wchar_t* caption) {
   return MessageBoxW(owner, text, caption, MB_YESNO | MB_ICONQUESTION) == IDYES;
 }
