@@ -14,28 +14,13 @@ using namespace lists_test;
 using creator::AutorunPage;
 using creator::INFMnuItem;
 
-// What the launcher shows once its item boxes are there: its tab strip, and
-// the visible boxes' titles, buttons and descriptions, box after box.
-struct Shown {
-  HWND tab_strip = nullptr;
-  std::vector<std::wstring> titles;
-  std::vector<std::wstring> buttons;
-  std::vector<std::wstring> descriptions;
-};
-
-Shown WhatIsShown(HWND window) {
-  Shown shown;
+// What the launcher shows once its tabs and item boxes are there.
+test::Shown ShownOnceBoxesAre(HWND window) {
+  test::Shown shown;
   ui::WaitUntil(
       [&] {
-        shown = {};
-        for (const ui::Control& c : ui::ListControls(window)) {
-          if (c.parent == window && c.class_name == L"SysTabControl32") shown.tab_strip = c.hwnd;
-          if (c.visible && c.class_name == L"AutorunItemBox") shown.titles.push_back(c.text);
-          if (!c.visible || ui::ClassName(c.parent) != L"AutorunItemBox") continue;
-          if (_wcsicmp(c.class_name.c_str(), L"Button") == 0) shown.buttons.push_back(c.text);
-          if (_wcsicmp(c.class_name.c_str(), L"Edit") == 0) shown.descriptions.push_back(c.text);
-        }
-        return shown.tab_strip && !shown.titles.empty();
+        shown = test::WhatIsShown(window);
+        return !shown.tabs.empty() && !shown.titles.empty();
       },
       ui::kWait);
   return shown;
@@ -107,10 +92,8 @@ TEST(CreatorEndToEnd, BothFilesFromOneRunAndTheLauncherShowsTheMenu) {
   ASSERT_NE(window, nullptr);
   EXPECT_TRUE(messages.empty());
   EXPECT_EQ(ui::WindowText(window), L"Disco de prueba");
-  const Shown shown = WhatIsShown(window);
-  ASSERT_NE(shown.tab_strip, nullptr);
-  EXPECT_EQ(ui::TabCaptions(shown.tab_strip),
-            (std::vector<std::wstring>{L" Programas ", L" Documentos "}));
+  const test::Shown shown = ShownOnceBoxesAre(window);
+  EXPECT_EQ(shown.tabs, (std::vector<std::wstring>{L" Programas ", L" Documentos "}));
   EXPECT_EQ(shown.titles, std::vector<std::wstring>{L"Editor"});
   EXPECT_EQ(shown.buttons, std::vector<std::wstring>{L" Instalar ya "})
       << "an empty secondary path hides it";
@@ -169,11 +152,9 @@ TEST(CreatorEndToEnd, AGreekMenuMadeInTheCreatorShowsInTheLauncher) {
   HWND window = test::WaitForMainWindowThroughMessages(launcher, &messages);
   ASSERT_NE(window, nullptr);
   EXPECT_TRUE(messages.empty());
-  EXPECT_TRUE(ui::WaitUntil([&] { return ui::WindowText(window) == title; }, ui::kWait));
-  EXPECT_EQ(ui::WindowText(window), title);
-  const Shown shown = WhatIsShown(window);
-  ASSERT_NE(shown.tab_strip, nullptr);
-  EXPECT_EQ(ui::TabCaptions(shown.tab_strip), std::vector<std::wstring>{L" " + games + L" "});
+  EXPECT_EQ(ui::Eventually([&] { return ui::WindowText(window); }, title), title);
+  const test::Shown shown = ShownOnceBoxesAre(window);
+  EXPECT_EQ(shown.tabs, std::vector<std::wstring>{L" " + games + L" "});
   EXPECT_EQ(shown.titles, std::vector<std::wstring>{chess});
   EXPECT_EQ(shown.descriptions, std::vector<std::wstring>{item.description});
   EXPECT_TRUE(test::CloseLauncher(launcher, window));

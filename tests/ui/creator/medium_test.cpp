@@ -108,7 +108,13 @@ std::string AutorunCheckResult(const std::wstring& folder) {
                                       CREATE_NO_WINDOW, nullptr, nullptr, &startup, &process);
   CloseHandle(file);
   if (!started) return "autorun-check did not start";
-  WaitForSingleObject(process.hProcess, static_cast<DWORD>(ui::kWait.count()));
+  // A run that hangs is ended rather than left behind; its output then lacks
+  // the result line, which the test reports.
+  if (WaitForSingleObject(process.hProcess, static_cast<DWORD>(ui::kWait.count())) !=
+      WAIT_OBJECT_0) {
+    TerminateProcess(process.hProcess, 1);
+    WaitForSingleObject(process.hProcess, 5000);
+  }
   CloseHandle(process.hThread);
   CloseHandle(process.hProcess);
   const std::string text = ui::ReadFileBytes(output).value_or("");
